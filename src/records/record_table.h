@@ -1,0 +1,39 @@
+// CamRecords with their comments, numbered from 1 (the newest upload) with a
+// 16-bit count, plus the data file's general comment.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "records/cam_record.h"
+
+namespace lt {
+
+class RecordTable {
+  public:
+    std::int16_t NumCamRecords() const { return static_cast<std::int16_t>(records_.size()); }
+    bool empty() const { return records_.empty(); }
+
+    // r from 1 to NumCamRecords().
+    CamRecord& record(int r) { return records_.at(static_cast<std::size_t>(r - 1)); }
+    const CamRecord& record(int r) const { return records_.at(static_cast<std::size_t>(r - 1)); }
+    std::string& comment(int r) { return comments_.at(static_cast<std::size_t>(r - 1)); }
+    const std::string& comment(int r) const { return comments_.at(static_cast<std::size_t>(r - 1)); }
+
+    void clear();
+    void reserve(std::size_t count);
+    void addAtEnd(CamRecord record, std::string comment = {});
+    // The new records become 1..n in their order, with empty comments.
+    void insertAtTop(std::span<const CamRecord> newRecords);
+    void remove(int r);
+
+    std::string DataFileComments;
+
+  private:
+    std::vector<CamRecord> records_;
+    std::vector<std::string> comments_;
+};
+
+} // namespace lt

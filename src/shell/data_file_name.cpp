@@ -1,0 +1,31 @@
+#include "shell/data_file_name.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace lt {
+
+namespace {
+std::string upper(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return text;
+}
+} // namespace
+
+std::string DataFileDisplayName(const std::string& DataFilePath, const ProgramFolder& folder) {
+    const std::string dataFolder = upper(folder.rootText() + folder.DataFolder);
+    if (upper(DataFilePath).find(dataFolder) != std::string::npos &&
+        DataFilePath.size() > dataFolder.size()) {
+        // The last (length - folder length - 1) characters: the path below the folder.
+        return DataFilePath.substr(dataFolder.size() + 1);
+    }
+    const std::size_t slash = DataFilePath.find_last_of('/');
+    return slash == std::string::npos ? DataFilePath : DataFilePath.substr(slash + 1);
+}
+
+std::string captionFor(const std::string& DataFileName) {
+    return "Lobetracker Data Logger - Quillmark Inc.   [ " + DataFileName + " ]";
+}
+
+} // namespace lt
