@@ -148,8 +148,8 @@ TEST(SavedRecords, ReadingToleratesDamagedFiles) {
         std::string lastField39;
         std::string general;
     } cases[] = {
-        {"no comments line",
-         lines({"Lobetracker v1.10", "a", "b"}) /* 2 of 40 fields, no end line */, 0, "", ""},
+        {"no record end and no comments line",
+         lines({"Lobetracker v1.10", "a", "b"}), 0, "", "a\r\nb"},
         {"record cut short",
          "Lobetracker v1.10\r\n" + std::string("f0\r\nf1\r\n~~-9999~~\r\n"), 1, "", ""},
         {"general comment without its end line",
