@@ -1,0 +1,42 @@
+// A command of lobetracker-cli and what it runs with.
+#pragma once
+
+#include <ostream>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "app/app_options.h"
+#include "app/cli/console_dialogs.h"
+#include "shell/program.h"
+
+namespace lt::cli {
+
+struct CliContext {
+    const AppOptions& options;
+    Program& program;
+    ConsoleDialogs& dialogs;
+    std::ostream& out;
+    std::ostream& err;
+};
+
+struct CliCommand {
+    const char* name;
+    const char* usage; // the arguments, for the usage text
+    int (*run)(CliContext& context, const std::vector<std::string>& arguments);
+};
+
+std::span<const CliCommand> cliCommands();
+
+// Exit status of a command that could not run.
+inline constexpr int kCannotRun = 2;
+
+// The value after "--name" in arguments, if present.
+std::optional<std::string> optionValue(const std::vector<std::string>& arguments, const std::string& name);
+bool hasFlag(const std::vector<std::string>& arguments, const std::string& name);
+
+// Reads the configuration and points the program at the current data file,
+// or at --file PATH.
+void loadSettingsAndDataFile(CliContext& context, const std::vector<std::string>& arguments);
+
+} // namespace lt::cli

@@ -1,0 +1,18 @@
+// The table of lobetracker-cli's commands.
+#include "app/cli/cli_command.h"
+
+namespace lt::cli {
+
+int runConfig(CliContext&, const std::vector<std::string>&);
+int runResave(CliContext&, const std::vector<std::string>&);
+
+namespace {
+const CliCommand kCommands[] = {
+    {"config", "", runConfig},
+    {"resave", "[--file PATH]", runResave},
+};
+} // namespace
+
+std::span<const CliCommand> cliCommands() { return kCommands; }
+
+} // namespace lt::cli

@@ -1,0 +1,33 @@
+#include <algorithm>
+#include <filesystem>
+
+#include "app/cli/cli_command.h"
+#include "shell/config_file.h"
+#include "shell/data_file_name.h"
+
+namespace lt::cli {
+
+std::optional<std::string> optionValue(const std::vector<std::string>& arguments, const std::string& name) {
+    for (std::size_t i = 0; i + 1 < arguments.size(); ++i)
+        if (arguments[i] == name)
+            return arguments[i + 1];
+    for (const std::string& a : arguments)
+        if (a.starts_with(name + "="))
+            return a.substr(name.size() + 1);
+    return std::nullopt;
+}
+
+bool hasFlag(const std::vector<std::string>& arguments, const std::string& name) {
+    return std::find(arguments.begin(), arguments.end(), name) != arguments.end();
+}
+
+void loadSettingsAndDataFile(CliContext& context, const std::vector<std::string>& arguments) {
+    Program& program = context.program;
+    ReadWriteConfig(ConfigDirection::Read, program.settings, program.configPath());
+    program.settings.DataFilePath = program.settings.LastDataFilePath;
+    if (auto file = optionValue(arguments, "--file"))
+        program.settings.DataFilePath = std::filesystem::absolute(*file).string();
+    program.window.DataFileName = DataFileDisplayName(program.settings.DataFilePath, program.folder);
+}
+
+} // namespace lt::cli

@@ -1,0 +1,43 @@
+// lobetracker: the window program.
+#include <QApplication>
+#include <QMessageBox>
+
+#include <iostream>
+
+#include "app/app_options.h"
+#include "core/home_folder.h"
+#include "core/system_clock.h"
+#include "shipped_data.h"
+#include "shell/program.h"
+#include "ui/main_window.h"
+#include "ui/qt_dialogs.h"
+#include "ui/qt_event_pump.h"
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Lobetracker"));
+
+    std::vector<std::string> arguments(argv + 1, argv + argc);
+    const lt::AppOptions options = lt::parseAppOptions(arguments);
+    if (!options.error.empty()) {
+        std::cerr << "lobetracker: " << options.error << "\n"
+                  << "usage: lobetracker [--home DIR] [--port N=DEVICE] [/ELB]\n";
+        return 2;
+    }
+
+    const std::filesystem::path home = lt::resolveHomeFolder(options.home);
+    const std::string problems = lt::seedHomeFolder(home, lt::shippedData());
+    if (!problems.empty())
+        std::cerr << problems;
+
+    lt::ui::QtDialogs dialogs;
+    lt::ui::QtEventPump events;
+    lt::SystemClock clock;
+    lt::Program program(lt::ProgramFolder{home}, {dialogs, events, clock});
+    program.start(options.rest);
+
+    lt::ui::MainWindow window(program);
+    dialogs.setParent(&window);
+    window.show();
+    return QApplication::exec();
+}
