@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, testing and the demo need,
-# only those that are missing.
+# only those that are missing. --screenshots adds what scripts/screenshot.sh needs.
 set -euo pipefail
 
 packages=(
@@ -9,6 +9,11 @@ packages=(
     qt6-base-dev qt6-serialport-dev libgl-dev
     xvfb xauth socat fonts-dejavu-core
 )
+
+# Screenshots of the window under Xvfb want a window manager and a grabber.
+if [ "${1:-}" = "--screenshots" ]; then
+    packages+=(openbox imagemagick xdotool)
+fi
 
 missing=()
 for p in "${packages[@]}"; do
