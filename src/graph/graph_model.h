@@ -1,0 +1,96 @@
+// What the window shows of the graph area: three panels with their scale
+// labels and cursor markers, the units labels, the data listing beside the
+// graph and the segment labels. The engine writes it; the window shows it.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/canvas.h"
+
+namespace lt {
+
+inline constexpr int kPanelCount = 3;
+inline constexpr int kPanelTopTwips = 450;
+
+struct ScaleLabel {
+    std::string text;
+    bool visible = false;
+    double y = 0; // in the panel's scale
+};
+
+struct CursorMarker {
+    bool visible = false;
+    double x = 0; // in the panel's scale; the "+" is centred here
+    double y = 0;
+};
+
+struct GraphPanel {
+    bool visible = false;
+    int leftTwips = 0; // within the graph area
+    int topTwips = kPanelTopTwips;
+    int widthTwips = 0;
+    int heightTwips = 0;
+    ScaleLabel upperLabel;
+    ScaleLabel lowerLabel;
+    CursorMarker cursor;
+    float PanelStart = 0;
+    std::string PanelFirstLine;
+};
+
+struct GraphArea {
+    bool visible = false;
+    int widthTwips = 10195;
+    int heightTwips = 4040;
+    std::array<GraphPanel, kPanelCount> panels;
+    std::string unitsLabel;
+    std::string unitsLabel2;
+    bool unitsLabel2Visible = false;
+    // "Off", "Ret" and "Adv" (or "Send to Kestrova" in the place of "Adv").
+    bool graphButtonsVisible = false;
+};
+
+// The data listing: a list box of text lines with one selected line.
+struct ListingBox {
+    std::vector<std::string> lines;
+    int ListIndex = -1; // -1: nothing selected
+    std::string columnHeading;
+    bool visible = false;
+
+    const std::string* selectedLine() const {
+        if (ListIndex < 0 || ListIndex >= static_cast<int>(lines.size()))
+            return nullptr;
+        return &lines[static_cast<std::size_t>(ListIndex)];
+    }
+};
+
+inline constexpr int kMaxSegments = 100;
+
+struct Segment {
+    std::int32_t firstLine = 0;
+    float startX = 0;
+    std::string recordTime;
+};
+
+// Segments of a time-stamped listing; a cam listing is one segment.
+struct SegmentTable {
+    std::int16_t SegmentCount = 0; // number of segments - 1
+    std::array<Segment, kMaxSegments> segments;
+    std::int16_t currentSegment = 0;
+    int currentColourNumber = 12;
+
+    void reset() {
+        SegmentCount = 0;
+        segments = {};
+    }
+};
+
+struct SegmentLabels {
+    bool visible = false;
+    Rgb colour = colour::LightRed;
+    std::array<std::string, 3> texts;
+};
+
+} // namespace lt
