@@ -26,8 +26,8 @@ struct PressureSpec {
     double rodToStroke = 1.6; // the rod ratio the calculation is told
     double sensorRange = 300; // psi at 410 + 3277 counts
     bool absoluteSensor = false;
-    // Fraction of the compressed charge lost by the time the piston is back
-    // at the same angle after TDC.
+    // Fraction of the compressed charge lost by 90 degrees after TDC (the
+    // loss grows linearly from TDC).
     double leak = 0.0;
 };
 

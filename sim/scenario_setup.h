@@ -17,6 +17,7 @@ struct ScenarioSetup {
     bool profile = true; // holds the full profile of record 1
     ClockStart clock;
     LiveMode live = LiveMode::Streaming;
+    double calibrationSeconds = 8;
     FaultModes faults;
 };
 
@@ -33,5 +34,9 @@ std::string applyScenarioOption(ScenarioSetup& setup, const std::string& name,
 // Option names that take no value.
 bool isScenarioFlag(const std::string& name);
 std::string scenarioOptionsHelp();
+// A scenario file: one option a line, with or without its "--".
+std::string applyScenarioText(ScenarioSetup& setup, const std::string& text);
+// The cams the simulator knows by name: "602", "604" and "example".
+bool namedCam(const std::string& name, CamModel& cam);
 
 } // namespace lt::sim
