@@ -5,11 +5,17 @@ namespace lt::cli {
 
 int runConfig(CliContext&, const std::vector<std::string>&);
 int runResave(CliContext&, const std::vector<std::string>&);
+int runUpload(CliContext&, const std::vector<std::string>&);
+int runClock(CliContext&, const std::vector<std::string>&);
+int runPorts(CliContext&, const std::vector<std::string>&);
 
 namespace {
 const CliCommand kCommands[] = {
     {"config", "", runConfig},
     {"resave", "[--file PATH]", runResave},
+    {"upload", "[--yes|--no] [--file PATH]", runUpload},
+    {"clock", "[--set]", runClock},
+    {"ports", "", runPorts},
 };
 } // namespace
 

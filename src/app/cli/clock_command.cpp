@@ -1,0 +1,28 @@
+// clock: reads the logger's clock, or with --set sets it to the computer's
+// time without questions (verified and calibrated as the menu command does).
+#include "app/cli/cli_command.h"
+#include "link/logger_link.h"
+#include "ui/qt_serial_port.h"
+
+namespace lt::cli {
+
+int runClock(CliContext& context, const std::vector<std::string>& arguments) {
+    Program& program = context.program;
+    ReadWriteConfig(ConfigDirection::Read, program.settings, program.configPath());
+    ui::QtSerialPort port(
+        ui::discoverPortDevices(context.options.portDevices, program.folder.root));
+    LoggerLink link(program.settings, program.window, program.records, program.folder, program.host,
+                    program.beforeRename);
+    link.attachPort(port);
+    std::string time, date;
+    const bool set = hasFlag(arguments, "--set");
+    link.SetLoggerTimeSub(set ? 0 : 1, time, date, set ? 1 : 0);
+    if (time.empty() && date.empty()) {
+        context.out << "The logger's time and date could not be read.\n";
+        return 1;
+    }
+    context.out << "Logger time and date: " << time << " " << date << '\n';
+    return 0;
+}
+
+} // namespace lt::cli

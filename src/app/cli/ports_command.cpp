@@ -1,0 +1,29 @@
+// ports: the "Com Port" probe of ports 1 to 16, with the device behind each
+// number that opened.
+#include "app/cli/cli_command.h"
+#include "core/number_text.h"
+#include "link/logger_link.h"
+#include "link/service_commands.h"
+#include "ui/qt_serial_port.h"
+
+namespace lt::cli {
+
+int runPorts(CliContext& context, const std::vector<std::string>&) {
+    Program& program = context.program;
+    ReadWriteConfig(ConfigDirection::Read, program.settings, program.configPath());
+    ui::QtSerialPort port(
+        ui::discoverPortDevices(context.options.portDevices, program.folder.root));
+    LoggerLink link(program.settings, program.window, program.records, program.folder, program.host,
+                    program.beforeRename);
+    link.attachPort(port);
+    const std::vector<int> opened = link.probeComPorts();
+    port.close();
+    context.out << "Available Com Ports on this computer appear to be:\n   " << portListText(opened)
+                << '\n';
+    for (int n : opened)
+        context.out << numberText(n) << " = " << port.deviceFor(n).value_or("") << '\n';
+    context.out << "Com Port setting: " << trimmedNumberText(program.settings.ComPort[0]) << '\n';
+    return 0;
+}
+
+} // namespace lt::cli

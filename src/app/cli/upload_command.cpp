@@ -1,0 +1,23 @@
+// upload: "Read Data from Logger" on the logger's port; every message printed.
+#include "app/cli/cli_command.h"
+#include "link/logger_link.h"
+#include "ui/qt_serial_port.h"
+
+namespace lt::cli {
+
+int runUpload(CliContext& context, const std::vector<std::string>& arguments) {
+    loadSettingsAndDataFile(context, arguments);
+    Program& program = context.program;
+    program.readSavedRecords();
+    if (hasFlag(arguments, "--no"))
+        context.dialogs.answerQuestionsWith(Answer::No);
+    ui::QtSerialPort port(
+        ui::discoverPortDevices(context.options.portDevices, program.folder.root));
+    LoggerLink link(program.settings, program.window, program.records, program.folder, program.host,
+                    program.beforeRename);
+    link.attachPort(port);
+    link.ReadDataFromLogger();
+    return 0;
+}
+
+} // namespace lt::cli

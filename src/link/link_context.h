@@ -1,0 +1,87 @@
+// What every logger exchange works with: the program's state it reads and
+// changes, the host, the serial port, and the window's hooks.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/host.h"
+#include "link/logger_port.h"
+#include "records/cam_record.h"
+#include "records/record_table.h"
+#include "shell/host_services.h"
+#include "shell/program_folder.h"
+#include "shell/settings.h"
+#include "shell/window_state.h"
+
+namespace lt {
+
+// What the window does for the link; a hook left empty is skipped.
+struct LinkHooks {
+    // The profile graph stands where the records grid is.
+    std::function<bool()> graphShown;
+    std::function<void()> FillGrid;
+    // The data listing, with segments on; the listing may change the text.
+    std::function<void(std::string& TotalInstr)> FillList;
+    // The listing's lines that the RPM noise edit works on (all but the
+    // selected last one); nothing while there is no listing.
+    std::function<std::vector<std::string>*()> listingLines;
+    // The progress line or the service panel changed.
+    std::function<void()> changed;
+    std::function<void(bool busy)> busyPointer;
+};
+
+// The blue line under the logo while an upload runs (twips).
+struct UploadProgress {
+    static constexpr int left = 8640;
+    static constexpr int top = 2160;
+    static constexpr int thicknessPixels = 5;
+    bool visible = false;
+    int length = 20;
+};
+
+// The service text panel of the PID command.
+struct ServicePanel {
+    bool visible = false;
+    std::string text;
+    std::int16_t PidStop = 0;
+};
+
+// A port that never opens, until the platform attaches a real one.
+class NoSerialPort : public SerialPort {
+  public:
+    std::optional<std::string> open(int, std::string_view) override { return "no serial port"; }
+    void close() override {}
+    bool isOpen() const override { return false; }
+    bool write(std::string_view) override { return false; }
+    std::string readAvailable() override { return {}; }
+};
+
+struct LinkContext {
+    Settings& settings;
+    WindowState& window;
+    RecordTable& records;
+    const ProgramFolder& folder;
+    HostServices host;
+    // Runs between writing the saved records file and putting it in place.
+    const std::function<void()>& beforeRename;
+    SerialPort* port;
+    LinkHooks hooks;
+    UploadProgress progress;
+    ServicePanel panel;
+
+    LoggerPort line() { return LoggerPort(*port, settings, host); }
+    void notify() {
+        if (hooks.changed)
+            hooks.changed();
+    }
+    void busy(bool on) {
+        if (hooks.busyPointer)
+            hooks.busyPointer(on);
+    }
+};
+
+} // namespace lt

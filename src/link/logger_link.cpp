@@ -1,0 +1,36 @@
+#include "link/logger_link.h"
+
+#include "link/logger_clock.h"
+#include "link/service_commands.h"
+
+namespace lt {
+
+LoggerLink::LoggerLink(Settings& settings, WindowState& window, RecordTable& records,
+                       const ProgramFolder& folder, HostServices host,
+                       const std::function<void()>& beforeRename)
+    : context_{settings, window, records, folder, host, beforeRename, &noPort_, {}, {}, {}},
+      upload_(context_) {}
+
+void LoggerLink::ReadAndResetLoggerTime() {
+    lt::ReadAndResetLoggerTime(context_);
+}
+
+void LoggerLink::SetLoggerTimeSub(std::int16_t JustCheckingFlag, std::string& TempTime,
+                                  std::string& TempDate, std::int16_t DontAsk) {
+    lt::SetLoggerTimeSub(context_, JustCheckingFlag, TempTime, TempDate, DontAsk);
+}
+
+void LoggerLink::ChooseComPort() {
+    lt::ChooseComPort(context_);
+}
+std::vector<int> LoggerLink::probeComPorts() {
+    return lt::probeComPorts(context_);
+}
+void LoggerLink::PID() {
+    lt::PID(context_);
+}
+void LoggerLink::PidOff() {
+    lt::PidOff(context_);
+}
+
+} // namespace lt

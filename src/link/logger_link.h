@@ -1,0 +1,46 @@
+// Every exchange with the logger, as the main window and the command-line
+// tool call them: upload, clock, Com Port, PID.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "link/link_context.h"
+#include "link/upload.h"
+
+namespace lt {
+
+class LoggerLink {
+  public:
+    LoggerLink(Settings& settings, WindowState& window, RecordTable& records,
+               const ProgramFolder& folder, HostServices host,
+               const std::function<void()>& beforeRename);
+    LoggerLink(const LoggerLink&) = delete;
+    LoggerLink& operator=(const LoggerLink&) = delete;
+
+    // The platform's serial port; until one is attached no port opens.
+    void attachPort(SerialPort& port) { context_.port = &port; }
+
+    void ReadDataFromLogger() { upload_.ReadDataFromLogger(); }
+    void ReadAndResetLoggerTime();
+    void SetLoggerTimeSub(std::int16_t JustCheckingFlag, std::string& TempTime,
+                          std::string& TempDate, std::int16_t DontAsk);
+    void ChooseComPort();
+    std::vector<int> probeComPorts();
+    void PID();
+    void PidOff();
+
+    LinkHooks& hooks() { return context_.hooks; }
+    const UploadProgress& progress() const { return context_.progress; }
+    ServicePanel& panel() { return context_.panel; }
+    bool uploadBusy() const { return upload_.UploadBusy == 1; }
+    const Upload& upload() const { return upload_; }
+
+  private:
+    NoSerialPort noPort_;
+    LinkContext context_;
+    Upload upload_;
+};
+
+} // namespace lt

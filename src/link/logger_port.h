@@ -1,0 +1,52 @@
+// The lowest layer of the logger link: the timed wait that keeps events
+// running, opening the logger's port, the wake-up, and sending requests a
+// piece at a time.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/host.h"
+#include "shell/host_services.h"
+#include "shell/settings.h"
+
+namespace lt {
+
+inline constexpr std::string_view kLoggerPortSettings = "19200,N,8,1";
+
+// The advice every serial failure message ends with (CR line breaks).
+std::string PortProblemsText();
+// "Com Port " + n + " is not valid.  " + the advice.
+std::string portNotValidText(int portNumber);
+
+class LoggerPort {
+  public:
+    LoggerPort(SerialPort& port, Settings& settings, HostServices host);
+
+    // Returns after the given time (or at midnight), letting events run all
+    // the while; it sleeps in short slices instead of spinning a core.
+    void WaitSeconds(double seconds);
+    // Closes and reopens the logger's port; false after the "is not valid" message.
+    bool OpenLoggerPort();
+    void WakeLogger();
+
+    void write(std::string_view text);
+    // Each piece written on its own, followed by a 0.05 s wait.
+    void writePieces(std::initializer_list<std::string_view> pieces);
+    std::string read();
+    void close();
+
+    // The port went away without our closing it (a device unplugged).
+    bool lost() const;
+
+    SerialPort& port() { return port_; }
+    HostServices host() const { return host_; }
+
+  private:
+    SerialPort& port_;
+    Settings& settings_;
+    HostServices host_;
+    bool openedByUs_ = false;
+};
+
+} // namespace lt

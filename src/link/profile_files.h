@@ -1,0 +1,30 @@
+// The cam profile files an upload writes: "CP" + seven digits + ".txt" in the
+// "Cam Profiles" folder, one per measurement.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+namespace lt {
+
+inline constexpr const char* kCamProfilesFolder = "Cam Profiles";
+
+// The next free name, one above the highest numbered profile file, and that
+// highest file as the most recent one (empty when there is none). Names
+// that are not "CP" + digits + ".txt" take no part, so no saved profile is
+// ever chosen again.
+void FindNextCamFileName(const std::filesystem::path& folder, std::string& NextFileName,
+                         std::string& LastFileName);
+
+// DoMatch 1 when both files hold the same lines, to the end of both; any
+// read error gives 0.
+void CompareFiles(const std::filesystem::path& FileAndPathA,
+                  const std::filesystem::path& FileAndPathB, std::int16_t& DoMatch);
+
+// Saves a complete profile reply under the next name, or finds it equal to
+// the most recent profile and reuses that name (DoMatch 1).
+void saveUploadedProfile(const std::filesystem::path& folder, const std::string& reply,
+                         std::string& NextFileName, std::int16_t& DoMatch);
+
+} // namespace lt

@@ -1,0 +1,83 @@
+#include "link/service_commands.h"
+
+#include "core/lenient_parse.h"
+#include "core/number_text.h"
+#include "core/rounding.h"
+
+namespace lt {
+
+std::vector<int> probeComPorts(LinkContext& link) {
+    std::vector<int> opened;
+    for (int n = 1; n <= 16; ++n) {
+        link.port->close();
+        if (!link.port->open(n, kLoggerPortSettings))
+            opened.push_back(n);
+        link.host.events.processEvents();
+    }
+    return opened;
+}
+
+std::string portListText(const std::vector<int>& ports) {
+    if (ports.empty())
+        return "No Com Ports appear to be available";
+    std::string list;
+    for (std::size_t i = 0; i < ports.size(); ++i)
+        list += (i ? "," : "") + numberText(ports[i]);
+    return list;
+}
+
+void ChooseComPort(LinkContext& link) {
+    Dialogs& dialogs = link.host.dialogs;
+    dialogs.show("Click OK and the program will check to see what com ports seem to be available.  "
+                 "This may take 10-20 seconds.");
+    link.busy(true);
+    link.host.events.processEvents();
+    const std::string report = "\r\rAvailable Com Ports on this computer appear to be:\r\r   " +
+                               portListText(probeComPorts(link));
+    link.busy(false);
+
+    std::int16_t& comPort = link.settings.ComPort[0];
+    if (comPort < 1 || comPort > 16)
+        comPort = 1;
+    for (;;) {
+        const std::string current = trimmedNumberText(comPort);
+        const std::optional<std::string> answer = dialogs.input(
+            {"Select Com Port Number, a number from 1-16.  It is currently set to Com " + current +
+                 report,
+             "Select Com Port Number", current});
+        if (!answer || answer->empty())
+            return;
+        const double value = parseNumber(*answer);
+        if (value >= 1 && value <= 16) {
+            comPort = static_cast<std::int16_t>(roundHalfEven(value));
+            dialogs.show("Com Port now set to " + numberText(comPort) + " .");
+            return;
+        }
+        dialogs.show("You must enter a number between 1 and 16.  Try again or click cancel.");
+    }
+}
+
+void PID(LinkContext& link) {
+    ServicePanel& panel = link.panel;
+    panel.visible = true;
+    panel.text.clear();
+    panel.PidStop = 0;
+    link.notify();
+    link.host.events.processEvents();
+
+    LoggerPort line = link.line();
+    if (!line.OpenLoggerPort())
+        return;
+    if (panel.PidStop == 1)
+        return;
+    line.writePieces({"M", "A", "N"});
+    line.write("\r");
+    const std::string exchange = numberText(0);
+    panel.text += "Sent: MAN  VojiCnt% = " + exchange + "\r\n";
+    link.notify();
+    line.WaitSeconds(0.05);
+    panel.text += line.read() + "     VojiCnt% = " + exchange + "\r\n";
+    link.notify();
+}
+
+} // namespace lt
