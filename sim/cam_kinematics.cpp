@@ -39,7 +39,8 @@ double CamKinematics::valveLift(bool intake, double crankDegrees) const {
 std::vector<double> CamKinematics::sampleDegrees(double first, double last) const {
     // Compression strokes of eight cylinders slow the starter eight times a cycle.
     auto degreesPerSecond = [&](double theta) {
-        return model_.crankingRpm * 6 * (1 + model_.speedRipple * std::sin(theta * std::numbers::pi / 45));
+        return model_.crankingRpm * 6 *
+               (1 + model_.speedRipple * std::sin(theta * std::numbers::pi / 45));
     };
     std::vector<double> degrees;
     double theta = first;

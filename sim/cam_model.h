@@ -10,9 +10,9 @@ namespace lt::sim {
 
 // One lobe; angles in crank degrees, lifts in inches.
 struct LobeSpec {
-    double durationAt050 = 200; // between the 0.050" cam-lift points
+    double durationAt050 = 200;  // between the 0.050" cam-lift points
     double maxValveLift = 0.400; // lobe lift times rocker ratio (cam-card lift)
-    double centerline = 110; // intake: after overlap TDC; exhaust: before it
+    double centerline = 110;     // intake: after overlap TDC; exhaust: before it
     double rockerRatio = 1.5;
     double lash = 0.0; // valve lash, inches (0 for hydraulic lifters)
     // Constant-velocity ramp at the foot of each flank, in cam lift.
@@ -45,13 +45,13 @@ struct CamModel {
     std::array<double, 4> checkLifts{0.050, 0.006, 0.100, 0.200}; // cam lift, inches
     double liftCal1 = 0.0003662; // intake sensor (channel B), inches of valve lift per count
     double liftCal2 = 0.0003662; // exhaust sensor (channel A)
-    int idleCountsA = 310; // lift channel reading with the valve closed
+    int idleCountsA = 310;       // lift channel reading with the valve closed
     int idleCountsB = 285;
     double rotCal = 0.0878906; // crank degrees per encoder count (4096 a turn)
-    int tdcCount = 12000; // encoder count at firing TDC
+    int tdcCount = 12000;      // encoder count at firing TDC
     int deadBand = 3;
 
-    double crankingRpm = 150; // one sample every 5 ms
+    double crankingRpm = 150;  // one sample every 5 ms
     double speedRipple = 0.03; // cranking speed varies by this fraction, 8 times a cycle
     double firstDegree = -160; // crank degrees of the first and last sample
     double lastDegree = 880;

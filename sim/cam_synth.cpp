@@ -103,7 +103,8 @@ SynthResult synthesize(const CamModel& model, const SynthOptions& options) {
     double rotCal = parseNumber(v[27]);
     double liftCal1 = parseNumber(v[32]);
     double liftCal2 = parseNumber(v[33]);
-    truth.tdcCount = model.encoderWraps ? 32767 - static_cast<int>(std::lround(300 / rotCal)) : model.tdcCount;
+    truth.tdcCount =
+        model.encoderWraps ? 32767 - static_cast<int>(std::lround(300 / rotCal)) : model.tdcCount;
     truth.channelsSwapped = model.intakeOnChannelA;
     truth.hasPressure = kinematics.pressure().has_value();
     if (truth.hasPressure) {
@@ -115,18 +116,22 @@ SynthResult synthesize(const CamModel& model, const SynthOptions& options) {
 
     std::vector<Sample> samples;
     for (double theta : truth.sampleDegrees) {
-        int exhaust = model.idleCountsA + static_cast<int>(std::lround(kinematics.valveLift(false, theta) / liftCal2));
-        int intake = model.idleCountsB + static_cast<int>(std::lround(kinematics.valveLift(true, theta) / liftCal1));
+        int exhaust = model.idleCountsA +
+                      static_cast<int>(std::lround(kinematics.valveLift(false, theta) / liftCal2));
+        int intake = model.idleCountsB +
+                     static_cast<int>(std::lround(kinematics.valveLift(true, theta) / liftCal1));
         if (model.intakeOnChannelA) {
             exhaust += model.idleCountsB - model.idleCountsA;
             intake += model.idleCountsA - model.idleCountsB;
             std::swap(exhaust, intake);
         }
         int pressure = truth.hasPressure ? kinematics.pressure()->sensorCounts(theta) : 0;
-        samples.push_back({exhaust, intake, pressure, truth.tdcCount + std::lround(theta / rotCal)});
+        samples.push_back(
+            {exhaust, intake, pressure, truth.tdcCount + std::lround(theta / rotCal)});
     }
     if (model.glitch && model.glitch->sample >= 2 && model.glitch->sample + 3 < truth.sampleCount) {
-        double step = static_cast<double>(samples.back().count - samples.front().count) / (truth.sampleCount - 1);
+        double step = static_cast<double>(samples.back().count - samples.front().count) /
+                      (truth.sampleCount - 1);
         samples[static_cast<std::size_t>(model.glitch->sample)].count += std::lround(step / 2);
         truth.glitchSample = model.glitch->sample;
     }

@@ -18,10 +18,10 @@ struct LobeTruth {
     double centerline = 0; // as in LobeSpec
     double peakDegree = 0; // crank degrees, 0 = firing TDC
     double maxCamLift = 0;
-    double maxValveLift = 0; // at the valve, lash taken up
+    double maxValveLift = 0;            // at the valve, lash taken up
     std::array<double, 4> openDegree{}; // crank degrees where the cam lift passes each check lift
     std::array<double, 4> closeDegree{};
-    std::array<double, 4> reportedOpen{}; // BTDC/BBDC as the record states them
+    std::array<double, 4> reportedOpen{};  // BTDC/BBDC as the record states them
     std::array<double, 4> reportedClose{}; // ABDC/ATDC
     double durationAt050 = 0;
 };
@@ -31,11 +31,11 @@ struct ProfileTruth {
     LobeTruth exhaust;
     int sampleCount = 0;
     int tdcCount = 0;
-    int glitchSample = -1; // the sample whose count runs ahead, -1 for none
+    int glitchSample = -1;        // the sample whose count runs ahead, -1 for none
     bool channelsSwapped = false; // intake on channel A
     bool hasPressure = false;
-    double clearanceVolume = 0; // cubic inches of the nominal cylinder
-    double peakPressure = 0; // psi, as the sensor reads (gauge unless absolute)
+    double clearanceVolume = 0;        // cubic inches of the nominal cylinder
+    double peakPressure = 0;           // psi, as the sensor reads (gauge unless absolute)
     std::vector<double> sampleDegrees; // crank degrees of every sample, glitch-free
 };
 
@@ -48,7 +48,7 @@ struct SynthOptions {
 };
 
 struct SynthResult {
-    RecordValues record; // the 35 values of the record report
+    RecordValues record;      // the 35 values of the record report
     std::string profileReply; // the "O","C" reply without the echo
     ProfileTruth truth;
 };
@@ -60,10 +60,10 @@ SynthResult synthesize(const CamModel& model, const SynthOptions& options = {});
 std::string storedProfileFileText(const std::string& receivedReply);
 
 struct RawCamDataOptions {
-    bool headerOC = false; // "OC" and two more header lines before the data
-    bool colonLines = false; // "index: a b c d" lines instead of "a,b,c,d"
+    bool headerOC = false;          // "OC" and two more header lines before the data
+    bool colonLines = false;        // "index: a b c d" lines instead of "a,b,c,d"
     bool exhaustUpsideDown = false; // the sensor counts down as the valve opens
-    double lastDegree = 1000; // crank degrees; two firing TDCs at 0 and 720
+    double lastDegree = 1000;       // crank degrees; two firing TDCs at 0 and 720
 };
 
 // A raw "Cam Data" file: 12-bit counts of both lift sensors and the pressure

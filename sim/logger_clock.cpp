@@ -70,7 +70,8 @@ bool LoggerClock::set(double time, std::string_view timeAndDate) {
     std::size_t blank = timeAndDate.find(' ');
     if (blank == std::string_view::npos)
         return false;
-    long long seconds = parseTimeAndDate(timeAndDate.substr(0, blank), timeAndDate.substr(blank + 1));
+    long long seconds =
+        parseTimeAndDate(timeAndDate.substr(0, blank), timeAndDate.substr(blank + 1));
     if (seconds < 0)
         return false;
     lost_ = false;

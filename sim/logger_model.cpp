@@ -23,7 +23,8 @@ std::string trimmed(std::string_view text) {
 // A whole positive number, or 0.
 int positiveNumber(std::string_view text) {
     std::string t = trimmed(text);
-    if (t.empty() || t.size() > 4 || !std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    if (t.empty() || t.size() > 4 ||
+        !std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; }))
         return 0;
     return std::stoi(t);
 }
@@ -43,7 +44,14 @@ LoggerModel::LoggerModel(LoggerScenario scenario)
     }
 }
 
+double LoggerModel::clockTime(double time) {
+    if (origin_ < 0)
+        origin_ = time;
+    return time - origin_;
+}
+
 void LoggerModel::connect(double time, int baud) {
+    clockTime(time);
     connected_ = true;
     baud_ = baud;
     out_.clear();
@@ -56,7 +64,9 @@ void LoggerModel::disconnect(double) {
     out_.clear();
 }
 
-double LoggerModel::charsPerSecond() const { return baud_ / 10.0; }
+double LoggerModel::charsPerSecond() const {
+    return baud_ / 10.0;
+}
 
 void LoggerModel::receive(double time, std::string_view bytes) {
     if (scenario_.faults.silent)
@@ -161,16 +171,19 @@ void LoggerModel::recordRequest(double time, std::string_view number) {
         style.withoutExhaustLash = scenario_.faults.recordWithoutExhaustLash;
         reply(time, 0.2, recordReportText(k, scenario_.records[k - 1], style), ReplyKind::Record);
     } else {
-        reply(time, 0.2, std::string(kNoDataReply) + " " + std::to_string(k) + "\r\n", ReplyKind::Record);
+        reply(time, 0.2, std::string(kNoDataReply) + " " + std::to_string(k) + "\r\n",
+              ReplyKind::Record);
     }
 }
 
-void LoggerModel::clockRead(double time) { reply(time, 0.05, clock_.text(time) + "\r\n"); }
+void LoggerModel::clockRead(double time) {
+    reply(time, 0.05, clock_.text(clockTime(time)) + "\r\n");
+}
 
 void LoggerModel::clockSet(double time, std::string_view text) {
     if (scenario_.faults.clockIgnoresSet)
         return;
-    if (!clock_.set(time, trimmed(text)))
+    if (!clock_.set(clockTime(time), trimmed(text)))
         reply(time, 0.02, "?\r\n");
 }
 

@@ -45,6 +45,8 @@ class LoggerModel {
     void echo(double time, std::string_view text);
     void produceLiveOutput(double time);
     double charsPerSecond() const;
+    // The scenario's clock start holds at the model's first moment.
+    double clockTime(double time);
 
     void profileRequest(double time);
     void recordRequest(double time, std::string_view number);
@@ -63,6 +65,7 @@ class LoggerModel {
     int wakeUps_ = 0;
     int calibrations_ = 0;
     double nextLiveTime_ = 0;
+    double origin_ = -1;
     unsigned noiseSeed_ = 12345;
 };
 

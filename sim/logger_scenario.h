@@ -21,12 +21,12 @@ struct LoggerTemplate {
 struct ClockStart {
     std::string time = "10:00:00"; // "HH:MM:SS"
     std::string date = "06/15/26"; // "MM/DD/YY"
-    bool lost = false; // the power button was pressed: "00:00:00 00/00/00"
+    bool lost = false;             // the power button was pressed: "00:00:00 00/00/00"
 };
 
 enum class LiveMode {
     Streaming, // reading lines on its own at 9600 baud
-    Waiting, // "PLEASE SEND A COMMAND" instead
+    Waiting,   // "PLEASE SEND A COMMAND" instead
 };
 
 enum class ReplyKind { None, Profile, Record };
@@ -34,21 +34,22 @@ enum class ReplyKind { None, Profile, Record };
 // Each fault is off by default.
 struct FaultModes {
     bool silent = false; // sends nothing, ever
-    int wakeFromW = 1; // the first "w" that is answered (and from which commands are taken)
-    ReplyKind stopIn = ReplyKind::None; // stop in the middle of this kind of reply ...
-    std::size_t stopAfterChars = 0; // ... after this many characters
-    double trickleCharsPerSecond = 0; // > 0: replies come this slowly
-    int noiseChars = 0; // garbage bytes before every profile and record reply
-    bool floodProfile = false; // the profile reply runs past 100,000 characters
+    // Asleep (no echo, no command taken) until this many "w" have come; 0: awake from the start.
+    int wakeFromW = 0;
+    ReplyKind stopIn = ReplyKind::None;    // stop in the middle of this kind of reply ...
+    std::size_t stopAfterChars = 0;        // ... after this many characters
+    double trickleCharsPerSecond = 0;      // > 0: replies come this slowly
+    int noiseChars = 0;                    // garbage bytes before every profile and record reply
+    bool floodProfile = false;             // the profile reply runs past 100,000 characters
     bool recordWithoutExhaustLash = false; // "END" but no "EXHAUST LASH "
     bool questionFirstCalibration = false; // "?" to the first "CC"
-    bool clockIgnoresSet = false; // "SD ..." is echoed but not taken
-    int templateWithoutEL = 0; // this template's reply lacks its "EL" item (0: none)
+    bool clockIgnoresSet = false;          // "SD ..." is echoed but not taken
+    int templateWithoutEL = 0;             // this template's reply lacks its "EL" item (0: none)
 };
 
 struct LoggerScenario {
     std::vector<RecordValues> records; // [0] is record 1, the newest
-    std::string profileReply; // the latest full profile; empty when none is held
+    std::string profileReply;          // the latest full profile; empty when none is held
     ClockStart clock;
     std::vector<LoggerTemplate> templates; // twelve; missing ones are filled with defaults
     LiveMode live = LiveMode::Streaming;

@@ -8,7 +8,7 @@
 
 namespace lt::sim {
 
-inline constexpr double kAtmosphere = 14.7; // psi
+inline constexpr double kAtmosphere = 14.7;     // psi
 inline constexpr double kPistonArea = 12.56636; // square inches
 inline constexpr double kSweptVolume = 3.5 * kPistonArea;
 
@@ -29,7 +29,7 @@ class PressureTrace {
     double volume(double degreesFromTdc) const;
 
     PressureSpec spec_;
-    double intakeClosing_; // degrees before TDC, negative
+    double intakeClosing_;  // degrees before TDC, negative
     double exhaustOpening_; // degrees after TDC
     double clearance_;
 };

@@ -30,16 +30,19 @@ std::string rawCamDataText(const CamModel& model, const RawCamDataOptions& optio
     long base = ((model.tdcCount % 4096) + 4096) % 4096;
     for (std::size_t i = 0; i < degrees.size(); ++i) {
         double theta = degrees[i];
-        int exhaust = twelveBits(model.idleCountsA + kinematics.valveLift(false, theta) / model.liftCal2);
-        int intake = twelveBits(model.idleCountsB + kinematics.valveLift(true, theta) / model.liftCal1);
+        int exhaust =
+            twelveBits(model.idleCountsA + kinematics.valveLift(false, theta) / model.liftCal2);
+        int intake =
+            twelveBits(model.idleCountsB + kinematics.valveLift(true, theta) / model.liftCal1);
         if (options.exhaustUpsideDown)
             exhaust = 4096 - exhaust;
         int cylinder = pressure.sensorCounts(theta);
         long encoder = ((base + std::lround(theta / model.rotCal)) % 4096 + 4096) % 4096;
-        std::string values[] = {std::to_string(exhaust), std::to_string(intake), std::to_string(cylinder),
-                                std::to_string(encoder)};
+        std::string values[] = {std::to_string(exhaust), std::to_string(intake),
+                                std::to_string(cylinder), std::to_string(encoder)};
         if (options.colonLines)
-            text += std::to_string(i) + ": " + values[0] + " " + values[1] + " " + values[2] + " " + values[3];
+            text += std::to_string(i) + ": " + values[0] + " " + values[1] + " " + values[2] + " " +
+                    values[3];
         else
             text += values[0] + "," + values[1] + "," + values[2] + "," + values[3];
         text += "\r\n";

@@ -27,8 +27,8 @@ std::string recordReportText(int recordNumber, const RecordValues& v,
         "Exh Close ATDC: " + fourValues(v, 23),
         "Rotary Calib: " + v[27],
         "Int Rocker Ratio: " + v[28] + "  Intake Lash " + v[29],
-        "Exh Rocker Ratio: " + v[30] + "  " + (style.withoutExhaustLash ? "Exh Lash " : "Exhaust Lash ") +
-            v[31],
+        "Exh Rocker Ratio: " + v[30] + "  " +
+            (style.withoutExhaustLash ? "Exh Lash " : "Exhaust Lash ") + v[31],
         "Lift Sensor 1 Calibration: " + v[32],
         "Lift Sensor 2 Calibration: " + v[33],
         "Dead Band Counts: " + v[34],

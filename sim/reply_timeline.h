@@ -23,7 +23,9 @@ class ReplyTimeline {
         double charsPerSecond;
         std::string text;
         std::size_t taken = 0;
-        double byteTime(std::size_t i) const { return start + static_cast<double>(i + 1) / charsPerSecond; }
+        double byteTime(std::size_t i) const {
+            return start + static_cast<double>(i + 1) / charsPerSecond;
+        }
         double end() const { return byteTime(text.size() - 1); }
     };
     std::deque<Segment> segments_;
