@@ -1,0 +1,149 @@
+// lobetracker-sim in real time: start it, open its pseudo-terminal with
+// termios like a serial port, wake the logger and upload one record.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <thread>
+#include <unistd.h>
+
+#include "core/text_lines.h"
+#include "marker_reader.h"
+#include "sim/scenario_setup.h"
+#include "support/temp_folder.h"
+
+extern char** environ;
+
+namespace lt::sim {
+namespace {
+
+using namespace std::chrono_literals;
+
+// Runs lobetracker-sim and reads the device path from its first line.
+class SimProcess {
+  public:
+    explicit SimProcess(std::vector<std::string> args) {
+        int out[2];
+        if (pipe(out) != 0)
+            return;
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+        posix_spawn_file_actions_addclose(&actions, out[0]);
+        args.insert(args.begin(), LOBETRACKER_SIM_PATH);
+        std::vector<char*> argv;
+        for (std::string& a : args)
+            argv.push_back(a.data());
+        argv.push_back(nullptr);
+        if (posix_spawn(&pid_, LOBETRACKER_SIM_PATH, &actions, nullptr, argv.data(), environ) != 0)
+            pid_ = -1;
+        posix_spawn_file_actions_destroy(&actions);
+        close(out[1]);
+        char c;
+        while (read(out[0], &c, 1) == 1 && c != '\n')
+            device_ += c;
+        close(out[0]);
+    }
+    ~SimProcess() { stop(); }
+    int stop() {
+        int status = -1;
+        if (pid_ > 0) {
+            kill(pid_, SIGTERM);
+            waitpid(pid_, &status, 0);
+            pid_ = -1;
+        }
+        return status;
+    }
+    const std::string& device() const { return device_; }
+
+  private:
+    pid_t pid_ = -1;
+    std::string device_;
+};
+
+class SerialDevice {
+  public:
+    explicit SerialDevice(const std::string& path) {
+        fd_ = open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+        if (fd_ < 0)
+            return;
+        termios t{};
+        tcgetattr(fd_, &t);
+        cfmakeraw(&t);
+        cfsetispeed(&t, B19200);
+        cfsetospeed(&t, B19200);
+        t.c_cflag &= ~static_cast<tcflag_t>(CRTSCTS);
+        tcsetattr(fd_, TCSANOW, &t);
+    }
+    ~SerialDevice() {
+        if (fd_ >= 0)
+            close(fd_);
+    }
+    bool ok() const { return fd_ >= 0; }
+    void send(const std::string& piece) {
+        ASSERT_EQ(write(fd_, piece.data(), piece.size()), static_cast<ssize_t>(piece.size()));
+        std::this_thread::sleep_for(50ms);
+    }
+    std::string readAvailable() {
+        std::string all;
+        char buffer[1024];
+        ssize_t n;
+        while ((n = read(fd_, buffer, sizeof buffer)) > 0)
+            all.append(buffer, static_cast<std::size_t>(n));
+        return all;
+    }
+
+  private:
+    int fd_ = -1;
+};
+
+TEST(PtyServer, WakesAndUploadsOneRecordInRealTime) {
+    lt::test::TempFolder folder;
+    std::string log = (folder / "sent.log").string();
+    SimProcess sim({"--records", "2", "--clock", "06/15/26 10:00:00", "--log", log});
+    ASSERT_EQ(sim.device().rfind("/dev/", 0), 0u) << sim.device();
+    SerialDevice port(sim.device());
+    ASSERT_TRUE(port.ok());
+
+    std::string echo;
+    for (int tries = 0; tries < 7 && echo.find('w') == std::string::npos; ++tries) {
+        port.send("w");
+        echo += port.readAvailable();
+    }
+    ASSERT_NE(echo.find('w'), std::string::npos);
+    std::this_thread::sleep_for(100ms);
+    port.readAvailable();
+
+    for (std::string piece : {"O", "R", "1"})
+        port.send(piece);
+    port.send("\r");
+    std::string reply;
+    auto deadline = std::chrono::steady_clock::now() + 5s;
+    while (reply.find("END\r\n") == std::string::npos &&
+           std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(200ms);
+        reply += port.readAvailable();
+    }
+    ScenarioSetup setup;
+    setup.records = 2;
+    setup.clock = {"10:00:00", "06/15/26", false};
+    auto expected = buildScenario(setup).records[0];
+    auto values = test::readRecordReply(reply);
+    for (int i = 0; i < kRecordValueCount; ++i)
+        EXPECT_EQ(values[i], expected[i]) << "value " << i + 1;
+
+    EXPECT_EQ(sim.stop(), 0);
+    std::string sent;
+    for (const std::string& line : splitLines(lt::test::readAll(log)))
+        if (!line.empty() && line[0] != '#')
+            sent += line.substr(line.find(' ') + 1);
+    EXPECT_EQ(sent.substr(sent.find("O")), "OR1\\r");
+    EXPECT_NE(lt::test::readAll(log).find("# opened 19200 baud"), std::string::npos);
+}
+
+} // namespace
+} // namespace lt::sim
