@@ -1,0 +1,79 @@
+#include "analysis/cam_profile_reader.h"
+
+#include "analysis/cam_smoothing.h"
+#include "analysis/comp_ratio_update.h"
+#include "core/lenient_parse.h"
+#include "core/text_lines.h"
+
+namespace lt {
+
+bool isPlainFileName(std::string_view name) {
+    return !name.empty() && name != "." && name != ".." &&
+           name.find('/') == std::string_view::npos && name.find('\\') == std::string_view::npos &&
+           name.find('\0') == std::string_view::npos;
+}
+
+std::optional<std::filesystem::path> camProfilePath(const ProgramFolder& folder,
+                                                    std::string_view name) {
+    if (!isPlainFileName(name))
+        return std::nullopt;
+    return folder.root / kCamProfilesFolder / std::string(name);
+}
+
+CamProfileReading readCamProfile(std::string_view text, const ProfileCalibration& calibration,
+                                 const PressureSensor& sensor, std::int16_t GraphExtraData) {
+    ProfileFileContent content = readProfileText(text);
+    const int N = content.LobetrackCycleData.N;
+    SmoothCamGraphs(content.LobetrackCycleData, N);
+    SmoothCamGraphs(content.LobetrackCycleData, N);
+    // The calibration is loaded by the TDC line; without one every value is 0.
+    const ProfileCalibration used = content.tdcLineSeen ? calibration : ProfileCalibration{};
+    return convertProfile(std::move(content), used, sensor, GraphExtraData);
+}
+
+PressureSensor pressureSensorFor(Settings& settings, std::int16_t AdvancedMode) {
+    PressureSensor sensor;
+    if (AdvancedMode == 1 || settings.FindCompRatio == 1) {
+        sensor.range = parseNumber(settings.CRSettings[2]);
+        sensor.AbsPres = parseNumber(settings.CRSettings[1]) == 1 ? 1 : 0;
+    } else {
+        sensor.range = parseNumber(settings.PressureSensorRange);
+        sensor.AbsPres = sensor.range == 250 ? 1 : 0;
+    }
+    if (sensor.range < 50 || sensor.range > 300) {
+        settings.PressureSensorRange = "300";
+        sensor.range = 300;
+    }
+    return sensor;
+}
+
+namespace {
+
+ProfileCalibration calibrationFor(const AnalysisContext& context, int row,
+                                  std::int16_t DoBaseline) {
+    if (DoBaseline == 1)
+        return baselineCalibration(context.settings.BaselineRecordFields);
+    if (row >= 1 && row <= context.records.NumCamRecords())
+        return recordCalibration(context.records.record(row));
+    return {};
+}
+
+} // namespace
+
+CamProfileReading ReadCamProfileFile(AnalysisContext& context, int CurrentCamRow,
+                                     const std::string& CamProfileFN, std::int16_t DoBaseline) {
+    std::optional<std::string> text;
+    if (const auto path = camProfilePath(context.folder, CamProfileFN))
+        text = readFileBytes(*path);
+    const PressureSensor sensor = pressureSensorFor(context.settings, context.window.AdvancedMode);
+    CamProfileReading reading = readCamProfile(text.value_or(std::string{}),
+                                               calibrationFor(context, CurrentCamRow, DoBaseline),
+                                               sensor, context.settings.GraphExtraData);
+    if (context.window.AdvancedMode == 1 || context.settings.FindCompRatio == 1)
+        FindVolume(context, CurrentCamRow, reading);
+    else
+        context.state.peakPressureReadout.clear();
+    return reading;
+}
+
+} // namespace lt

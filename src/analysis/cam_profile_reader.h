@@ -1,0 +1,38 @@
+// ReadCamProfileFile: reads a record's cam profile file, repairs its encoder
+// glitches, converts it with the record's (or the baseline's) calibration
+// and, when the calculation is on, finds the record's compression ratio.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "analysis/analysis_context.h"
+#include "analysis/profile_conversion.h"
+
+namespace lt {
+
+inline constexpr const char* kCamProfilesFolder = "Cam Profiles";
+
+// A profile name taken from data is used only when it names a file in the
+// profiles folder itself: no "/", no "\", not "." or "..".
+bool isPlainFileName(std::string_view name);
+std::optional<std::filesystem::path> camProfilePath(const ProgramFolder& folder,
+                                                    std::string_view name);
+
+// Steps that need no program state: the file's text to the converted profile.
+CamProfileReading readCamProfile(std::string_view text, const ProfileCalibration& calibration,
+                                 const PressureSensor& sensor, std::int16_t GraphExtraData);
+
+// The sensor as the settings describe it; an out-of-range setting is
+// replaced by "300".
+PressureSensor pressureSensorFor(Settings& settings, std::int16_t AdvancedMode);
+
+// CamProfileFN is the profile's file name in "Cam Profiles"; a name that is
+// not plain, or a file that cannot be read, gives no samples and an empty listing.
+CamProfileReading ReadCamProfileFile(AnalysisContext& context, int CurrentCamRow,
+                                     const std::string& CamProfileFN, std::int16_t DoBaseline);
+
+} // namespace lt

@@ -1,0 +1,39 @@
+#include "analysis/clearance_volume.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace lt {
+
+double pistonTravel(double angleDegrees, double rodToStroke) {
+    const double a = angleDegrees * std::numbers::pi / 180;
+    const double Lr = 2 * rodToStroke; // rod length over crank radius
+    const double sinA = std::sin(a);
+    return kCrankRadius * (1 + Lr - std::cos(a) - std::sqrt(Lr * Lr - sinA * sinA));
+}
+
+std::optional<float> clearanceVolume(const ClearanceVolumeQuery& q) {
+    const float atmosphere = q.absolute ? 0.0f : static_cast<float>(kAtmosphere);
+    const float Pa = q.Pa + atmosphere;
+    const float Ptdc = q.Ptdc + atmosphere;
+    const float Vs = static_cast<float>(pistonTravel(q.angle, q.rodToStroke) * kPistonArea);
+
+    std::optional<float> best;
+    float smallest = 1000; // only differences below 1000 count
+    constexpr int kSteps = 15000;
+    for (int k = 0; k <= kSteps; ++k) {
+        const float Vc = static_cast<float>(k) * 0.001f;
+        const float difference =
+            std::fabs(Pa * std::pow(Vc + Vs, 1.3f) - Ptdc * std::pow(Vc, 1.3f));
+        if (difference < smallest) {
+            smallest = difference;
+            best = Vc;
+        }
+    }
+    if (!best)
+        return std::nullopt;
+    const float Vc = *best - static_cast<float>(q.adapterCc / kCubicCmPerCubicInch);
+    return Vc < 0 ? 0.0f : Vc;
+}
+
+} // namespace lt

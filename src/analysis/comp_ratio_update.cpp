@@ -1,0 +1,73 @@
+#include "analysis/comp_ratio_update.h"
+
+#include "analysis/cam_profile_reader.h"
+#include "analysis/comp_ratio_summary.h"
+#include "core/format_pattern.h"
+#include "core/lenient_parse.h"
+
+namespace lt {
+
+FindVolumeInput findVolumeInput(const CamProfileReading& reading, const Settings& settings) {
+    FindVolumeInput input;
+    input.N = reading.LobetrackCycleDataCount();
+    input.DegNowArray = reading.DegNowArray;
+    input.PressureArray = reading.PressureArray;
+    input.ExhOpenDeg = reading.ExhOpenDeg;
+    input.IntCloseDeg = reading.IntCloseDeg;
+    input.AbsPres = reading.AbsPres;
+    input.rodToStroke = parseNumber(settings.CRSettings[12]);
+    input.adapterCc = parseNumber(settings.CRSettings[3]);
+    return input;
+}
+
+FindVolumeResult FindVolume(AnalysisContext& context, int CurrentCamRow,
+                            const CamProfileReading& reading) {
+    const FindVolumeResult result = computeFindVolume(findVolumeInput(reading, context.settings));
+    if (result.FoundError == 1)
+        return result;
+    if (CurrentCamRow >= 1 && CurrentCamRow <= context.records.NumCamRecords()) {
+        CamRecord& record = context.records.record(CurrentCamRow);
+        for (int k = 0; k < 3; ++k)
+            record.fields[static_cast<std::size_t>(field::CompRatio + k)] =
+                result.fields[static_cast<std::size_t>(k)];
+    }
+    if (context.settings.FindCompRatio == 1 && context.grid)
+        for (int k = 0; k < 3; ++k)
+            context.grid->setCell(CurrentCamRow, kCompRatioColumn + k,
+                                  gridCellText(result.fields[static_cast<std::size_t>(k)]));
+    context.state.peakPressureReadout =
+        formatNumber(result.latestPtdc, "##0.0", Precision::Single) +
+        (reading.AbsPres == 1 ? " psia" : " psi");
+    // A recompute of all records shows no reports, except those of a failed summary.
+    const bool quietRecompute = result.summary && context.state.CompRatiosStale == 1;
+    if (context.window.AdvancedMode == 1 && !quietRecompute)
+        context.dialogs.show(compRatioReport(result));
+    return result;
+}
+
+void UpdateCompRatios(AnalysisContext& context) {
+    PleaseWaitPanel& panel = context.state.pleaseWait;
+    const PleaseWaitPanel before = panel;
+    panel.backColour = kLightGreen;
+    panel.labelBackColour = kLightGreen;
+    panel.label = "Updating Comp. Ratios";
+    panel.visible = true;
+    const int selectionStart = context.grid ? context.grid->selectionStart() : 0;
+
+    for (int row = 1; row <= context.records.NumCamRecords(); ++row) {
+        const std::string cell =
+            gridCellText(context.records.record(row).fields[field::ProfileFile]);
+        if (!trimBlanks(cell).empty())
+            ReadCamProfileFile(context, row, cell, 0);
+        context.events.processEvents();
+    }
+
+    panel = before;
+    panel.visible = false;
+    if (context.grid)
+        context.grid->setSelectionStart(selectionStart);
+    if (context.saveDataFile)
+        context.saveDataFile();
+}
+
+} // namespace lt

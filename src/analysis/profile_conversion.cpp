@@ -1,0 +1,161 @@
+#include "analysis/profile_conversion.h"
+
+#include <cmath>
+#include <optional>
+#include <utility>
+
+#include "core/format_pattern.h"
+#include "core/lenient_parse.h"
+
+namespace lt {
+
+namespace {
+
+constexpr int kChannelA = 0, kChannelB = 1, kPressure = 2, kEncoder = 3;
+
+std::vector<float> sampleDegrees(const ProfileFileContent& content, double RotCal) {
+    const ProfileSampleTable& table = content.LobetrackCycleData;
+    std::vector<float> degrees;
+    degrees.reserve(static_cast<std::size_t>(table.N + 1));
+    for (int i = 0; i <= table.N; ++i) {
+        const double degree = (table.value(kEncoder, i) - content.tdcCount) * RotCal;
+        degrees.push_back(static_cast<float>(parseNumber(formatNumber(degree, "###0.00"))));
+    }
+    return degrees;
+}
+
+void padTo(std::string& line, std::size_t width) {
+    if (line.size() < width)
+        line.append(width - line.size(), ' ');
+}
+
+// Cam lift of one column; nothing when the rocker ratio makes it unobtainable.
+std::optional<double> camLift(double counts, int minimum, double liftCal, double lash,
+                              double ratio) {
+    const double lift = ((counts - minimum) * liftCal + lash) / ratio;
+    if (ratio == 0 || !std::isfinite(lift))
+        return std::nullopt;
+    return lift;
+}
+
+// Finds the exhaust opening and intake closing points as listed samples go by.
+struct EventWatch {
+    double exhaustOpenAbove;
+    double intakeOpenAbove;
+    double intakeClosedBelow;
+    bool intakeOpen = false;
+
+    void see(float degree, std::optional<double> exhaust, std::optional<double> intake,
+             CamProfileReading& reading) {
+        if (reading.ExhOpenDeg == kEventNotFound && exhaust && *exhaust > exhaustOpenAbove)
+            reading.ExhOpenDeg = degree;
+        if (!intake)
+            return;
+        if (!intakeOpen) {
+            intakeOpen = *intake > intakeOpenAbove;
+        } else if (reading.IntCloseDeg == kEventNotFound && *intake < intakeClosedBelow) {
+            reading.IntCloseDeg = degree;
+        }
+    }
+};
+
+// ExtraTraceData: pressure in thousands of psi, or the cranking speed in
+// thousands of RPM from the 5 ms sample interval.
+struct ExtraTrace {
+    std::int16_t GraphExtraData;
+    std::optional<float> lastPressureDegree;
+    float previousDegree = -9999;
+
+    void see(int j, float degree, float pressure, std::vector<std::string>& out) {
+        const bool inRange = j < static_cast<int>(out.size());
+        if (GraphExtraData == 2) {
+            const bool jump = lastPressureDegree && std::fabs(degree - *lastPressureDegree) >= 100;
+            // The reference moves on even after a jump, so that only the one
+            // line after the jump goes without a value.
+            lastPressureDegree = degree;
+            if (!jump && inRange)
+                out[static_cast<std::size_t>(j)] = formatNumber(pressure * 0.001, "##.000");
+            return;
+        }
+        if (previousDegree > 0 && inRange) {
+            const double rpm = (degree - previousDegree) / 0.005 / 360 * 60 * 0.001;
+            out[static_cast<std::size_t>(j)] = formatNumber(rpm, "######.0000");
+            if (j == 1)
+                out[0] = out[1];
+        }
+        previousDegree = degree;
+    }
+};
+
+} // namespace
+
+void checkChannels(ProfileFileContent& content, const std::vector<float>& degrees) {
+    ProfileSampleTable& table = content.LobetrackCycleData;
+    int peakA = -1, peakB = -1;
+    double largestA = -9999, largestB = -9999;
+    for (int i = 0; i <= table.N; ++i) {
+        const float degree = degrees[static_cast<std::size_t>(i)];
+        if (degree < 60 || degree > 600)
+            continue;
+        if (const double a = table.value(kChannelA, i); a > largestA) {
+            largestA = a;
+            peakA = i;
+        }
+        if (const double b = table.value(kChannelB, i); b > largestB) {
+            largestB = b;
+            peakB = i;
+        }
+    }
+    if (peakA < 0 || peakB < 0 || peakB >= peakA)
+        return;
+    for (int i = 1; i <= table.N; ++i)
+        std::swap(table.cell(kChannelA, i), table.cell(kChannelB, i));
+    std::swap(content.minA, content.minB);
+}
+
+CamProfileReading convertProfile(ProfileFileContent content, const ProfileCalibration& c,
+                                 const PressureSensor& sensor, std::int16_t GraphExtraData) {
+    CamProfileReading reading;
+    reading.AbsPres = sensor.AbsPres;
+    reading.ExtraTraceData.resize(kExtraTraceEntries);
+    const std::vector<float> degrees = sampleDegrees(content, c.RotCal);
+    checkChannels(content, degrees);
+    const ProfileSampleTable& table = content.LobetrackCycleData;
+
+    EventWatch events{c.ExhLash / c.ExhRAR + 0.02, c.IntLash / c.IntRAR + 0.08,
+                      c.IntLash / c.IntRAR + 0.01};
+    ExtraTrace extra{GraphExtraData, std::nullopt};
+    std::string exhaustText, intakeText; // a column without a lift repeats the line before
+    int j = 0;
+    for (int i = 0; i <= table.N; ++i) {
+        const float degree = degrees[static_cast<std::size_t>(i)];
+        const float pressure =
+            static_cast<float>((table.value(kPressure, i) - 410) * sensor.range / 3277);
+        reading.DegNowArray.push_back(degree);
+        reading.PressureArray.push_back(pressure);
+        if (degree < 0 || degree > 720)
+            continue;
+        extra.see(j, degree, pressure, reading.ExtraTraceData);
+        const auto exhaust =
+            camLift(table.value(kChannelA, i), content.minA, c.LiftCal2, c.ExhLash, c.ExhRAR);
+        const auto intake =
+            camLift(table.value(kChannelB, i), content.minB, c.LiftCal1, c.IntLash, c.IntRAR);
+        if (exhaust)
+            exhaustText = formatNumber(*exhaust, "###0.000");
+        if (intake)
+            intakeText = formatNumber(*intake, "###0.000");
+        std::string line = formatNumber(degree, "###0.00", Precision::Single);
+        padTo(line, 10);
+        line += exhaustText;
+        padTo(line, 20);
+        line += intakeText;
+        reading.TotalInstr += line;
+        reading.TotalInstr += "\r\n";
+        events.see(degree, exhaust, intake, reading);
+        ++j;
+    }
+    reading.LobetrackCycleData = std::move(content.LobetrackCycleData);
+    return reading;
+}
+
+} // namespace lt

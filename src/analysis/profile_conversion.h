@@ -1,0 +1,43 @@
+// Turns a profile's repaired sample table into crank degrees, cam lift and
+// pressure: the channel check, the listing text and the arrays the analysis uses.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "analysis/profile_calibration.h"
+#include "analysis/profile_file_reader.h"
+
+namespace lt {
+
+inline constexpr int kExtraTraceEntries = 2001;
+inline constexpr float kEventNotFound = -999;
+
+struct PressureSensor {
+    double range = 300;       // psi at full scale
+    std::int16_t AbsPres = 0; // 1: the sensor measures absolute pressure
+};
+
+struct CamProfileReading {
+    std::string TotalInstr; // the listing: degree, exhaust and intake cam lift per line
+    ProfileSampleTable LobetrackCycleData;   // after repair and channel check
+    std::vector<float> DegNowArray;          // every sample 0..N
+    std::vector<float> PressureArray;        // psi, gauge or absolute as the sensor measures
+    std::vector<std::string> ExtraTraceData; // one per listed line: thousands of RPM or of psi
+    float ExhOpenDeg = kEventNotFound;
+    float IntCloseDeg = kEventNotFound;
+    std::int16_t AbsPres = 0;
+
+    int LobetrackCycleDataCount() const { return LobetrackCycleData.N; }
+};
+
+// Makes channel A the lobe whose peak comes first between 60 and 600
+// degrees; sample 0 keeps its order.
+void checkChannels(ProfileFileContent& content, const std::vector<float>& degrees);
+
+// GraphExtraData: 2 pressure, otherwise RPM.
+CamProfileReading convertProfile(ProfileFileContent content, const ProfileCalibration& calibration,
+                                 const PressureSensor& sensor, std::int16_t GraphExtraData);
+
+} // namespace lt
