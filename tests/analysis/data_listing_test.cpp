@@ -113,8 +113,9 @@ TEST(FillList, StatusLabelNamesTheRecordAndTheBaseline) {
         f.fill(camListing(flat(0.1), flat(0.2), 0, 20, 10));
         EXPECT_EQ(f.profile.statusLabel2, c.expected) << c.record << "/" << c.baselineFile;
         EXPECT_EQ(f.recordName, firstLineOf(c.record));
-        if (!c.baselineFile.empty())
+        if (!c.baselineFile.empty()) {
             EXPECT_EQ(f.settings.BaselineRecordName, "3 *");
+        }
     }
 }
 
@@ -136,10 +137,11 @@ TEST(FillListSegments, UnitsMarkerBeforeTheFirstPoint) {
         EXPECT_EQ(f.engine.area.unitsLabel, c.units);
         EXPECT_EQ(f.engine.listing.columnHeading, "Time    " + c.units);
         ASSERT_EQ(f.dialogs.messages.size(), c.complains ? 1u : 0u) << c.separator;
-        if (c.complains)
+        if (c.complains) {
             EXPECT_EQ(f.dialogs.messages[0].text,
                       "Blowby data appears corrupted, but will still try to be read.  No 'Units' "
                       "marker was found.  'CFM' units will be assumed.");
+        }
     }
 }
 

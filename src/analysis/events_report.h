@@ -1,0 +1,40 @@
+// Opening and closing points at ten lift levels from the data listing, and
+// the events report "CamEvents.txt" built from them.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "analysis/profile_graph_state.h"
+
+namespace lt {
+
+inline constexpr const char* kEventsReportFile = "CamEvents.txt";
+inline constexpr double kEventLevelStep = 0.05;
+inline constexpr int kReportLevels = 10;
+
+// Fills EventCrossings(level, whichPass, ...) from listing lines of degree,
+// exhaust lift and intake lift; shiftDeg is added to every degree.
+void findEventCrossings(const std::vector<std::string>& listingLines, int whichPass, float shiftDeg,
+                        EventCrossingTable& crossings);
+
+struct EventsReportInput {
+    const EventCrossingTable& crossings;
+    std::string DataFileName;
+    std::string CurrentRecordName;
+    std::string DataFileComments;
+    bool withBaseline = false;
+    std::string shiftLabel; // its line break is CR LF
+    std::string BaselineFileName;
+    std::string BaselineRecordName;
+    bool withDifferences = false; // GraphReportChoice 2
+};
+
+// The report's text, CR LF lines.
+std::string eventsReportText(const EventsReportInput& input);
+
+// One row of the report for a level (1 to 10) of one pass.
+std::string eventsReportRow(const EventCrossingTable& crossings, int level, int whichPass);
+std::string eventsDifferenceRow(const EventCrossingTable& crossings, int level);
+
+} // namespace lt

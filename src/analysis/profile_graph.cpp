@@ -1,0 +1,182 @@
+#include "analysis/profile_graph.h"
+
+#include "analysis/data_listing.h"
+#include "analysis/events_report.h"
+#include "analysis/handoff.h"
+#include <cmath>
+
+#include "core/atomic_file.h"
+#include "core/format_pattern.h"
+#include "core/lenient_parse.h"
+#include "shell/help_viewer.h"
+
+namespace lt {
+
+namespace {
+
+std::string trimmed(std::string_view text) {
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos)
+        return {};
+    return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
+}
+
+// The last line of a listing that holds anything.
+std::string lastLine(const std::string& text) {
+    std::size_t end = text.size();
+    while (end > 0 && (text[end - 1] == '\n' || text[end - 1] == '\r'))
+        --end;
+    const auto start = text.find_last_of('\n', end == 0 ? 0 : end - 1);
+    return text.substr(start == std::string::npos ? 0 : start + 1,
+                       end - (start == std::string::npos ? 0 : start + 1));
+}
+
+} // namespace
+
+void ProfileGraph::graphButton() {
+    if (state.graphButtonCaption.find("Off") != std::string::npos)
+        turnOffGraph();
+    else
+        drawGraph();
+}
+
+void ProfileGraph::redraw() {
+    if (state.graphShowing)
+        drawGraph();
+}
+
+void ProfileGraph::drawGraph() {
+    Settings& settings = host_.settings;
+    GridModel& grid = host_.grid;
+    host_.window.NumTraces = (settings.GraphExtraData == 1 || settings.GraphExtraData == 2) ? 3 : 2;
+    state.CurrentCamRow = static_cast<std::int16_t>(grid.currentRow);
+    state.CurrentProfileFile = grid.cell(grid.currentRow, kGridProfileFileColumn);
+    if (trimmed(state.CurrentProfileFile).empty()) {
+        host_.dialogs.show(
+            "You must select (click on) a row where there is a Profile File name in the last "
+            "column to graph it.  (Not all records have a Profile File.)  To see the last column, "
+            "you may have to choose the 'Display' option of 'All Data' (below the 'Graph Profile' "
+            "button).");
+        return;
+    }
+    grid.CurrentRecordName = grid.cell(grid.currentRow, 0);
+    state.gridVisible = false;
+    host_.events.processEvents();
+    state.EventCrossings.clear();
+    StripChartState& engine = host_.graph.state;
+    engine.BaselinePass = 0;
+    host_.graph.setGaugeRange(gaugeRangeForScaleIndex(settings.GraphScaleIndex));
+
+    if (!settings.BaselineProfileFile.empty()) {
+        const std::string baselineLine = "\r\nBaseline: 0 adv";
+        engine.BaselinePass = 1;
+        const auto colours = engine.traceColours;
+        engine.traceColours.fill(colour::Black);
+        drawPass(pass::Baseline, baselineLine);
+        engine.traceColours = colours;
+        engine.BaselinePass = 2;
+        drawPass(pass::Current, baselineLine);
+    } else {
+        drawPass(pass::Current, {});
+    }
+    state.shiftLabelVisible = state.ProfileShiftDeg != 0;
+    engine.BaselinePass = 0;
+}
+
+void ProfileGraph::drawPass(int which, const std::string& baselineLine) {
+    Settings& settings = host_.settings;
+    const bool baseline = which == pass::Baseline;
+    ProfileListing listing = host_.readProfile(
+        state.CurrentCamRow, baseline ? settings.BaselineProfileFile : state.CurrentProfileFile,
+        baseline ? 1 : 0);
+    fitAxis(listing.TotalInstr);
+    state.ExtraTraceData = std::move(listing.ExtraTraceData);
+    // Points left from a longer profile graphed earlier would join the match.
+    state.ProfilePoints.clearPass(which);
+    DataListingContext context{host_.graph, settings,      host_.window,
+                               state,       host_.dialogs, host_.grid.CurrentRecordName,
+                               {}};
+    FillList(context, listing.TotalInstr, 1);
+    state.shiftLabel = shiftLabelText(baselineLine);
+
+    host_.window.ReturnToKestrova = 0;
+    if (host_.window.LaunchedByKestrova == 1) {
+        writeHandOff();
+        state.advButtonCaption = "Send to Kestrova";
+        state.advButtonWidthTwips = 1950;
+    }
+    state.graphButtonCaption = "Turn Off Graph";
+    state.graphShowing = true;
+    state.logoVisible = false;
+    host_.graph.listing.visible = true;
+    host_.events.processEvents();
+
+    findEventCrossings(host_.graph.listing.lines, which, baseline ? 0.0f : state.ProfileShiftDeg,
+                       state.EventCrossings);
+    if (!baseline && (settings.GraphReportChoice == 1 || settings.GraphReportChoice == 2)) {
+        writeEventsReport();
+        ShowTextFile(host_.dialogs, host_.launcher, eventsReportPath().string(), "",
+                     state.ReportViewerNoticeShown);
+        state.ReportViewerNoticeShown = 1;
+    }
+}
+
+void ProfileGraph::fitAxis(const std::string& TotalInstr) {
+    Settings& settings = host_.settings;
+    const std::string last = trimmed(lastLine(TotalInstr));
+    const double v = parseNumber(last.substr(0, last.find(' '))) / 3;
+    if (v > settings.StripChartTime) {
+        settings.StripChartTime = static_cast<std::int16_t>(10 * (static_cast<int>(v / 10) + 1));
+        host_.graph.startGraph();
+    }
+}
+
+std::string ProfileGraph::shiftLabelText(const std::string& baselineLine) const {
+    const float shift = state.ProfileShiftDeg;
+    if (shift == 0)
+        return {};
+    return formatNumber(std::abs(shift), "#####.0") + " deg " + (shift > 0 ? "retard" : "advance") +
+           baselineLine;
+}
+
+void ProfileGraph::writeHandOff() {
+    std::vector<std::string> cells;
+    for (int col = 0; col < host_.grid.cols(); ++col)
+        cells.push_back(host_.grid.cell(state.CurrentCamRow, col));
+    writeHandOffFile(host_.folder.file(kHandOffFile), cells, host_.graph.listing.lines);
+}
+
+std::filesystem::path ProfileGraph::eventsReportPath() const {
+    return host_.folder.file(kEventsReportFile);
+}
+
+std::string ProfileGraph::writeEventsReport() {
+    const Settings& settings = host_.settings;
+    const EventsReportInput input{state.EventCrossings,
+                                  host_.window.DataFileName,
+                                  host_.grid.CurrentRecordName,
+                                  host_.records.DataFileComments,
+                                  !settings.BaselineProfileFile.empty(),
+                                  state.shiftLabel,
+                                  settings.BaselineFileName,
+                                  settings.BaselineRecordName,
+                                  settings.GraphReportChoice == 2};
+    std::string text = eventsReportText(input);
+    writeFileAtomically(eventsReportPath(), text);
+    return text;
+}
+
+void ProfileGraph::turnOffGraph() {
+    state.gridVisible = true;
+    state.graphShowing = false;
+    state.graphButtonCaption = "Graph Data";
+    state.logoVisible = true;
+    host_.graph.listing.visible = false;
+    host_.graph.area.visible = false;
+    host_.events.processEvents();
+    if (host_.relayoutWindow)
+        host_.relayoutWindow();
+    host_.events.processEvents();
+}
+
+} // namespace lt

@@ -1,0 +1,95 @@
+// The profile graph: "Graph Profile" draws the selected record's cam profile
+// over the baseline's, finds the event crossings, writes the events report
+// and the Kestrova hand-off; the graph buttons shift the profile and search
+// for the closest match.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "analysis/profile_graph_state.h"
+#include "core/host.h"
+#include "graph/graph_engine.h"
+#include "records/grid_model.h"
+#include "records/record_table.h"
+#include "shell/program_folder.h"
+#include "shell/settings.h"
+#include "shell/window_state.h"
+
+namespace lt {
+
+inline constexpr int kGridProfileFileColumn = 24;
+inline constexpr const char* kShiftChangeNotice =
+    "You will have to turn Off the graph, then redraw it to see this change.";
+
+// What the profile reader gives the graph for one pass.
+struct ProfileListing {
+    std::string TotalInstr;
+    std::vector<std::string> ExtraTraceData;
+};
+
+// Reads profile file `fileName` of "Cam Profiles" with the calibration of
+// grid row `row`, or of the baseline copy when DoBaseline is 1.
+using ProfileReader =
+    std::function<ProfileListing(int row, const std::string& fileName, std::int16_t DoBaseline)>;
+
+struct ProfileGraphHost {
+    GraphEngine& graph;
+    Settings& settings;
+    WindowState& window;
+    GridModel& grid;
+    RecordTable& records; // DataFileComments
+    const ProgramFolder& folder;
+    Dialogs& dialogs;
+    EventPump& events;
+    Launcher& launcher;
+    ProfileReader readProfile;
+    std::function<void()> relayoutWindow; // after "Turn Off Graph"
+    std::function<void()> exitProgram;    // "Send to Kestrova"
+    std::function<void()> UpdateForm;     // after a menu command
+};
+
+class ProfileGraph {
+  public:
+    explicit ProfileGraph(ProfileGraphHost host) : host_(std::move(host)) {}
+
+    // "Graph Profile" / "Turn Off Graph" / "Graph Data".
+    void graphButton();
+    // Draws the graph of the selected row (the button when no graph shows).
+    void drawGraph();
+    void turnOffGraph();
+    // Draws again when a graph shows (window re-layout, graph scale).
+    void redraw();
+
+    void offButton();
+    void retardButton() { shiftButton(false); }
+    // "Adv", or "Send to Kestrova" when Kestrova started the program.
+    void advanceButton();
+    void findClosestMatch();
+    void sendToKestrova();
+
+    // "Don't Show Extra Data on Graph" 0, "Show RPM on Graph" 1, "Show Cylinder Pressure" 2.
+    void chooseExtraData(std::int16_t GraphExtraData);
+    // "No Report" 0, "Include Report" 1, "Include Report with Differences" 2.
+    void chooseReport(std::int16_t GraphReportChoice);
+
+    // Writes "CamEvents.txt" from the crossings of the last graph and returns its text.
+    std::string writeEventsReport();
+    std::filesystem::path eventsReportPath() const;
+
+    ProfileGraphState state;
+
+  private:
+    void drawPass(int which, const std::string& baselineLine);
+    void fitAxis(const std::string& TotalInstr);
+    std::string shiftLabelText(const std::string& baselineLine) const;
+    void writeHandOff();
+    void shiftButton(bool advance);
+    void offerMatch();
+
+    ProfileGraphHost host_;
+};
+
+} // namespace lt

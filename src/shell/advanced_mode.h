@@ -1,0 +1,35 @@
+// The hidden Advanced Mode: a right-button press on the logo arms it, the
+// next click on the logo asks for the two access codes.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "core/host.h"
+#include "shell/service_settings.h"
+#include "shell/window_state.h"
+
+namespace lt {
+
+inline constexpr int kRightButton = 2;
+
+class AdvancedModeDialogue {
+  public:
+    AdvancedModeDialogue(WindowState& window, Dialogs& dialogs, ServiceSettings codes,
+                         std::function<void()> UpdateForm)
+        : window_(window), dialogs_(dialogs), codes_(std::move(codes)),
+          UpdateForm_(std::move(UpdateForm)) {}
+
+    void logoMouseDown(int button);
+    void logoClick();
+    bool armed() const { return armed_; }
+
+  private:
+    WindowState& window_;
+    Dialogs& dialogs_;
+    ServiceSettings codes_;
+    std::function<void()> UpdateForm_;
+    bool armed_ = false;
+};
+
+} // namespace lt

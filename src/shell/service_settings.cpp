@@ -1,0 +1,43 @@
+#include "shell/service_settings.h"
+
+#include "core/atomic_file.h"
+#include "core/lenient_parse.h"
+#include "core/number_text.h"
+#include "core/text_lines.h"
+
+namespace lt {
+
+namespace {
+constexpr std::string_view kFirstKey = "FirstAccessCode=";
+constexpr std::string_view kSecondKey = "SecondAccessCode=";
+} // namespace
+
+ServiceSettings parseServiceSettings(const std::string& text) {
+    ServiceSettings settings;
+    for (const std::string& line : splitLines(text)) {
+        if (line.starts_with(kFirstKey) && line.size() > kFirstKey.size())
+            settings.firstAccessCode = parseNumber(line.substr(kFirstKey.size()));
+        else if (line.starts_with(kSecondKey) && line.size() > kSecondKey.size())
+            settings.secondAccessCode = line.substr(kSecondKey.size());
+    }
+    return settings;
+}
+
+std::string serviceSettingsText(const ServiceSettings& settings) {
+    LineWriter out;
+    out.line("# Access codes of the service functions (Advanced Mode).");
+    out.line(std::string(kFirstKey) + trimmedNumberText(settings.firstAccessCode));
+    out.line(std::string(kSecondKey) + settings.secondAccessCode);
+    return out.text();
+}
+
+ServiceSettings loadServiceSettings(const std::filesystem::path& homeFolder) {
+    const std::filesystem::path file = homeFolder / kServiceSettingsFile;
+    if (const auto text = readFileBytes(file))
+        return parseServiceSettings(*text);
+    const ServiceSettings defaults;
+    writeFileAtomically(file, serviceSettingsText(defaults));
+    return defaults;
+}
+
+} // namespace lt
