@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
-# Starts the window program on a fresh demo home folder. Without a display it
-# says how to run under xvfb-run and shows what it can on the command line.
+# Starts the window program on a fresh demo home folder, talking to a
+# simulated logger (lobetracker-sim on a pseudo-terminal) that holds one new
+# profile and five stored records; the simulator stops when the window
+# closes. Without a display it says how to run under xvfb-run and shows what
+# it can on the command line.
 set -euo pipefail
 build="${1:-build}"
 here="$(cd "$(dirname "$0")/.." && pwd)"
@@ -10,6 +13,8 @@ rm -rf "$home"
 
 cli="$here/$build/src/app/lobetracker-cli"
 gui="$here/$build/src/app/lobetracker"
+sim="$here/$build/sim/lobetracker-sim"
+simlog="$here/$build/demo-sim.log"
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     echo "No display found. To see the window, run:"
@@ -19,4 +24,28 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     "$cli" --home "$home" config
     exit 0
 fi
-exec "$gui" --home "$home"
+
+if [ ! -x "$sim" ]; then
+    echo "lobetracker-sim is not built; starting without a logger."
+    exec "$gui" --home "$home"
+fi
+
+# The simulator prints its device path as its first line.
+simout="$(mktemp)"
+"$sim" --records 5 --log "$simlog" >"$simout" &
+simpid=$!
+trap 'kill "$simpid" 2>/dev/null || true; wait "$simpid" 2>/dev/null || true; rm -f "$simout"' EXIT
+device=""
+for _ in $(seq 50); do
+    device="$(head -n 1 "$simout")"
+    [ -n "$device" ] && break
+    sleep 0.1
+done
+if [ -z "$device" ]; then
+    echo "lobetracker-sim did not start; starting without a logger."
+    "$gui" --home "$home"
+    exit 0
+fi
+echo "Simulated logger on $device (what the program sends is logged to $simlog)."
+echo "Press \"Read Data from Logger\" to upload its profile and five records."
+"$gui" --home "$home" --port "1=$device"
