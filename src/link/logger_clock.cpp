@@ -53,18 +53,16 @@ ClockReading readLoggerClock(LinkContext& link, std::string& TempTime, std::stri
     return reading;
 }
 
-// Wanted minus read-back time in minutes, 0 to 59, as two digits; empty
-// when a time does not read.
-std::string minutesOffText(const std::string& wanted, const std::string& got) {
+// Wanted minus read-back time in minutes, 0 to 1439; nothing when a time
+// does not read. Kept whole: taken modulo 60, a clock that stayed whole
+// hours away from the wanted time would pass as set.
+std::optional<long> minutesOff(const std::string& wanted, const std::string& got) {
     const std::optional<long> a = minuteOfDay(wanted);
     const std::optional<long> b = minuteOfDay(got);
     if (!a || !b)
-        return {};
-    long d = *a - *b;
-    if (d < 0)
-        d += 1440;
-    d %= 60;
-    return std::string(d < 10 ? "0" : "") + std::to_string(d);
+        return std::nullopt;
+    const long d = *a - *b;
+    return d < 0 ? d + 1440 : d;
 }
 
 bool askWantedTimeAndDate(LinkContext& link, const std::string& TempTime,
@@ -177,8 +175,8 @@ void SetLoggerTimeSub(LinkContext& link, std::int16_t JustCheckingFlag, std::str
     if (!readLoggerClock(link, TempTime, TempDate).portOpened)
         return;
 
-    const std::string minutesOff = minutesOffText(time, TempTime);
-    const bool isSet = TempDate == date && !minutesOff.empty() && std::stoi(minutesOff) <= 1;
+    const std::optional<long> off = minutesOff(time, TempTime);
+    const bool isSet = TempDate == date && off && *off <= 1;
     if (!isSet) {
         dialogs.show(
             "Your date and time did not get set in the logger like you may have wanted."

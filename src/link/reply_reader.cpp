@@ -48,7 +48,7 @@ bool completeProfileReply(std::string& buffer) {
         if (q != std::string::npos && q + 40 >= p && q >= 4) {
             const std::size_t r = buffer.rfind("\r\n", q - 4);
             if (r != std::string::npos && r + 60 >= q)
-                buffer.erase(r + 2, q - (r + 2));
+                buffer.erase(r + 2, q - r); // the line with its own line end
         }
     }
     return true;
@@ -74,9 +74,8 @@ ReplyEnd readReply(LinkContext& link, LoggerPort& line, ReplyKind kind, std::str
             // The cable or the device went; what came so far may be cut
             // anywhere, so nothing of it is kept.
             link.host.dialogs.show(
-                "The connection to the logger was lost in the middle of the upload (the port "
-                "closed; the logger may have been unplugged).  Nothing from this request was "
-                "used." +
+                "The logger's port closed in the middle of the upload; the logger may have been "
+                "unplugged.  Nothing received in this pass was used." +
                 PortProblemsText());
             hideProgress(link);
             return ReplyEnd::PortLost;

@@ -26,7 +26,7 @@ TEST(CompleteProfileReply, DropsTheLineBeforeTheEmptyLineAheadOfTheHeader) {
     const std::string after = "Deg  TDC[360] 0.000\r\n0: 0.0 0.0\r\n";
     std::string reply = before + after;
     ASSERT_TRUE(completeProfileReply(reply));
-    EXPECT_EQ(reply, padding(100) + "\r\n\r\n\r\n" + after);
+    EXPECT_EQ(reply, padding(100) + "\r\n\r\n" + after);
 }
 
 TEST(CompleteProfileReply, LeavesShortOrUnusualRepliesAlone) {
