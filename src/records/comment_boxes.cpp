@@ -26,7 +26,8 @@ void CommentEditing::fileCommentChanged(const std::string& text) {
 
 void CommentEditing::showRecordComment(int row) {
     grid.FillingGrid = 1;
-    boxes.recordText = row >= 1 && row <= records.NumCamRecords() ? records.comment(row) : std::string{};
+    boxes.recordText =
+        row >= 1 && row <= records.NumCamRecords() ? records.comment(row) : std::string{};
     grid.FillingGrid = 0;
 }
 

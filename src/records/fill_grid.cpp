@@ -40,13 +40,17 @@ double fieldValue(const CamRecord& record, int f) {
     return parseNumber(record.fields[static_cast<std::size_t>(f)]);
 }
 
-std::string twoDecimals(double value) { return formatNumber(value, "###0.00"); }
+std::string twoDecimals(double value) {
+    return formatNumber(value, "###0.00");
+}
 
 // Field shown by each column of 1 to 27; -1 for the computed ones.
 constexpr int kFieldOfColumn[28] = {-1, 1,  2,  -1, 3,  4,  5,  6,  7,  -1, 11, 15, -1, 19,
                                     23, 27, 28, 29, 30, 31, 32, 33, 34, 0,  39, 40, 41, 42};
 
-bool blankAfterTrim(const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; }
+bool blankAfterTrim(const std::string& text) {
+    return text.find_first_not_of(' ') == std::string::npos;
+}
 
 void fillRecordRows(FillGridContext& context, ErrorTrap& trap) {
     GridModel& grid = context.grid;

@@ -5,18 +5,22 @@ namespace lt {
 namespace {
 
 constexpr std::array<std::string_view, 28> kCaptions = {
-    "Record",     "Time",      "Date",      "Lobe Sep",     "Int CL",     "Exh CL",     "Int Lift",
-    "Exh Lift",   "Rated Lift", "Int Dur",  "Int Open",     "Int Close",  "Exh Dur",    "Exh Open",
-    "Exh Close",  "Rotary Calib", "Int RAR", "Int Lash",    "Exh RAR",    "Exh Lash",   "Lift Cal 1",
-    "Lift Cal 2", "Dead Band", "Template",  "Profile File", "Comp. Ratio", "+/-",       "Leakage"};
+    "Record",       "Time",        "Date",       "Lobe Sep",     "Int CL",    "Exh CL",
+    "Int Lift",     "Exh Lift",    "Rated Lift", "Int Dur",      "Int Open",  "Int Close",
+    "Exh Dur",      "Exh Open",    "Exh Close",  "Rotary Calib", "Int RAR",   "Int Lash",
+    "Exh RAR",      "Exh Lash",    "Lift Cal 1", "Lift Cal 2",   "Dead Band", "Template",
+    "Profile File", "Comp. Ratio", "+/-",        "Leakage"};
 
-bool between(int col, int first, int last) { return col >= first && col <= last; }
+bool between(int col, int first, int last) {
+    return col >= first && col <= last;
+}
 
 } // namespace
 
 std::string_view gridCaption(int col) {
-    return col >= 0 && col < static_cast<int>(kCaptions.size()) ? kCaptions[static_cast<std::size_t>(col)]
-                                                                 : std::string_view{};
+    return col >= 0 && col < static_cast<int>(kCaptions.size())
+               ? kCaptions[static_cast<std::size_t>(col)]
+               : std::string_view{};
 }
 
 bool gridColumnHidden(int displayChoice, int col) {

@@ -14,7 +14,8 @@ inline constexpr int kGridCompRatioColumn = 25;
 std::string_view gridCaption(int col); // "" beyond column 27
 
 inline constexpr std::array<std::string_view, 6> kDisplayChoices = {
-    "Basic", "All Data", "Time+Basic", "Time+Basic+Template", "Basic+Events", "Basic+Cam File Name"};
+    "Basic",        "All Data",           "Time+Basic", "Time+Basic+Template",
+    "Basic+Events", "Basic+Cam File Name"};
 
 // Columns 25 to 27 are never hidden; a choice outside 0..5 hides nothing.
 bool gridColumnHidden(int displayChoice, int col);

@@ -9,9 +9,13 @@ namespace lt {
 namespace {
 constexpr int kVisibleAboveTwips = 10;
 
-bool exported(const GridModel& grid, int col) { return grid.colWidth(col) > kVisibleAboveTwips; }
+bool exported(const GridModel& grid, int col) {
+    return grid.colWidth(col) > kVisibleAboveTwips;
+}
 
-int lastExportedColumn(const GridModel& grid) { return std::min(kGridProfileColumn, grid.cols() - 1); }
+int lastExportedColumn(const GridModel& grid) {
+    return std::min(kGridProfileColumn, grid.cols() - 1);
+}
 } // namespace
 
 int exportColumnWidth(int col) {

@@ -4,7 +4,9 @@ namespace lt {
 
 namespace {
 
-bool isNameBreak(char c) { return c == ' ' || c == '-' || c == '_' || c == '\r'; }
+bool isNameBreak(char c) {
+    return c == ' ' || c == '-' || c == '_' || c == '\r';
+}
 
 class ColumnFit {
   public:

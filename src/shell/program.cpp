@@ -1,43 +1,18 @@
 #include "shell/program.h"
 
-#include <system_error>
-
-#include "core/number_text.h"
-#include "shell/config_file.h"
+#include "records/adjust_grid.h"
+#include "records/fill_grid.h"
 #include "shell/data_file_name.h"
+#include "shell/kestrova_instructions.h"
 
 namespace lt {
 
 Program::Program(ProgramFolder folder_, HostServices host_)
-    : folder(std::move(folder_)), host(host_) {}
-
-void Program::start(const std::vector<std::string>& arguments) {
-    window.LaunchedByKestrova = 0;
-    for (const std::string& argument : arguments)
-        if (argument.find("/ELB") != std::string::npos)
-            window.LaunchedByKestrova = 1;
-    ReadWriteConfig(ConfigDirection::Read, settings, configPath());
-    SwitchToTC();
-    WriteCaption(settings.DataFilePath);
-}
-
-void Program::SwitchToTC() {
-    window.CamMode = 1;
-    if (window.ModeSetupCount < 20)
-        ++window.ModeSetupCount;
-    if (settings.FlowUnits.empty())
-        settings.FlowUnits = "CFM";
-    folder.DataFolder = "/Lobetrack Files";
-    folder.TextFolder = "/Text/";
-    window.ModeProductName = "Lobetracker";
-    window.LoggerModelName = "Logvane Micro - Lobetracker";
-    settings.FlowUnits = "Lift";
-    window.NumTraces = 2;
-    settings.StripChartTime = 240;
-    settings.DataFilePath = settings.LastDataFilePath;
-    window.DataFileName = DataFileDisplayName(settings.DataFilePath, folder);
-    readSavedRecords();
-    host.events.processEvents();
+    : folder(std::move(folder_)), host(host_), menu(buildMainMenu()),
+      startupTip(settings.HelpTipState) {
+    // The upload, the export and the profile graph bring these buttons' commands.
+    for (Control c : {Control::ReadDataButton, Control::ExportButton, Control::GraphButton})
+        layout[c].enabled = false;
 }
 
 void Program::WriteCaption(const std::string& TempFN) {
@@ -51,8 +26,14 @@ void Program::WriteCaption(const std::string& TempFN) {
     window.caption = captionFor(window.DataFileName);
 }
 
+void Program::adoptDataFile(const std::string& path) {
+    settings.LastDataFilePath = path;
+    WriteCaption(path);
+}
+
 SavedRecordsContext Program::savedRecordsContext() {
-    return {records, settings, window.DataFileName, folder, host.dialogs, host.events, beforeRename};
+    return {records,      settings,    window.DataFileName, folder,
+            host.dialogs, host.events, beforeRename};
 }
 
 bool Program::readSavedRecords() {
@@ -65,30 +46,83 @@ bool Program::writeSavedRecords() {
     return ReadSavedCamData(context, SavedDataMode::Write);
 }
 
-void Program::showExitError(int errorNumber) {
-    host.dialogs.show("Exit Err = " + numberText(errorNumber));
+void Program::FillGrid() {
+    FillGridContext context{grid,
+                            records,
+                            settings,
+                            comments,
+                            window.CompRatiosStale,
+                            host.dialogs,
+                            host.events,
+                            textMeasure(),
+                            hooks.markBaselineRow,
+                            hooks.recomputeCompRatios};
+    lt::FillGrid(context);
 }
 
-void Program::exitSequence() {
-    if (window.DataChanged == 1)
-        writeSavedRecords();
-    if (window.LaunchedByKestrova == 1) {
-        if (window.ReturnToKestrova == 1) {
-            host.dialogs.show("Returning to Kestrova with data.");
-        } else {
-            host.dialogs.show("Returning to Kestrova without data.");
-        }
-    }
-    if (window.LaunchedByKestrova != 1 || window.ReturnToKestrova != 1) {
-        std::error_code ec;
-        std::filesystem::remove(folder.file(kKestrovaHandOffFile), ec);
-        if (ec)
-            showExitError(fileErrorFromErrno(ec.value()).number);
-    }
-    host.events.processEvents();
-    const ConfigResult written = ReadWriteConfig(ConfigDirection::Write, settings, configPath());
-    if (written.writeError)
-        showExitError(written.writeError->number);
+void Program::AdjustGrid1() {
+    lt::AdjustGrid1(grid, layout.displayIndex, settings.GridDisplayChoice,
+                    layout[Control::RecordsGrid].rect.width, host.events);
+}
+
+void Program::displayChoicePicked(int index) {
+    layout.displayIndex = index;
+    if (window.CamMode == 1)
+        AdjustGrid1();
+}
+
+CommentEditing Program::commentEditing() {
+    return {comments, grid, records, window.DataChanged, [this] { FillGrid(); }};
+}
+
+void Program::gridMousePressed(MouseButton button, bool ctrlAlone, int xTwips) {
+    gridMousePress(grid, button, ctrlAlone, xTwips, host.dialogs);
+}
+
+void Program::gridSelectionChanged(int firstRow, int lastRow) {
+    grid.currentRow = firstRow;
+    grid.selEndRow = lastRow;
+}
+
+void Program::GridClick(int HelpRow) {
+    // A click works on one row: a selection of several collapses to its start.
+    grid.selectSingleRow(grid.currentRow);
+    commentEditing().showRecordComment(HelpRow);
+}
+
+void Program::recordCommentChanged(const std::string& text) {
+    commentEditing().recordCommentChanged(text);
+}
+void Program::recordCommentLostFocus() {
+    commentEditing().recordCommentLostFocus();
+}
+void Program::fileCommentChanged(const std::string& text) {
+    commentEditing().fileCommentChanged(text);
+}
+
+void Program::saveCommentPressed() {
+    if (window.CamMode != 1)
+        return;
+    grid.FillingGrid = 0;
+    FillGrid();
+}
+
+void Program::showKestrovaHelp() {
+    host.dialogs.show(window.KestrovaInstructions);
+}
+
+void Program::showAbout() {
+    MessageBox box;
+    box.title = menu.item("mnuAbout").caption;
+    box.text = window.ModeProductName + " v1.10\r\rCompanion program of the " +
+               window.LoggerModelName + " cam-profile data logger.\r\rQuillmark Inc.";
+    host.dialogs.message(box);
+}
+
+void Program::showKestrovaInstructions() {
+    window.KestrovaInstructions = kKestrovaInstructions;
+    menu.setVisible("mnuKestrovaHelp", true);
+    host.dialogs.show(std::string(kKestrovaWelcome) + window.KestrovaInstructions);
 }
 
 } // namespace lt

@@ -17,10 +17,19 @@ struct WindowState {
     std::int16_t StopRequested = 1;
     std::int16_t ReadTimeoutCycles = 0;
     std::int16_t NumTraces = 2;
+    std::int16_t CompRatiosStale = 0;
     std::string ModeProductName = "Lobetracker";
     std::string LoggerModelName = "Logvane Micro - Lobetracker";
     std::string DataFileName;
     std::string caption;
+    std::string KestrovaInstructions;
+
+    // Vertical lift range of the profile graph, and the graph engine's copy of it.
+    double GraphScaleMin = -0.1;
+    double GraphScaleMax = 1.0;
+    double GaugeMin = -0.1;
+    double GaugeMax = 1.0;
+    double GaugeScale = 1.0 / 1.1;
 };
 
 } // namespace lt

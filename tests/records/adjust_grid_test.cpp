@@ -35,17 +35,17 @@ TEST(AdjustGrid1, TheTwentyThousandTwipExample) {
     AdjustGrid1(bench.grid, 1, choice, 20000, bench.events);
     EXPECT_EQ(choice, 1);
     EXPECT_EQ(bench.grid.colWidth(0), 1600);
-    EXPECT_EQ(bench.grid.colWidth(3), 659);    // 17800 / 27 rounded
-    EXPECT_EQ(bench.grid.colWidth(24), 988);   // 988.5 to the even neighbour
-    EXPECT_EQ(bench.grid.colWidth(8), 527);    // 527.2
-    EXPECT_EQ(bench.grid.colWidth(25), 593);   // 593.1
-    EXPECT_EQ(bench.grid.colWidth(26), 461);   // 461.3
+    EXPECT_EQ(bench.grid.colWidth(3), 659);  // 17800 / 27 rounded
+    EXPECT_EQ(bench.grid.colWidth(24), 988); // 988.5 to the even neighbour
+    EXPECT_EQ(bench.grid.colWidth(8), 527);  // 527.2
+    EXPECT_EQ(bench.grid.colWidth(25), 593); // 593.1
+    EXPECT_EQ(bench.grid.colWidth(26), 461); // 461.3
     EXPECT_EQ(bench.events.count, 1);
 }
 
 TEST(AdjustGrid1, StandardWidthIsCappedAt1500) {
     EXPECT_EQ(standardColumnWidth(20000, 5), 1500);
-    EXPECT_EQ(standardColumnWidth(10195, 8), 999);  // 7995 / 8 = 999.375
+    EXPECT_EQ(standardColumnWidth(10195, 8), 999); // 7995 / 8 = 999.375
     EXPECT_EQ(standardColumnWidth(2200 + 5 * 3, 3), 5);
 }
 

@@ -106,7 +106,7 @@ TEST(FillGrid, SelectsRowOneAndEmptiesTheRecordCommentBox) {
 
 TEST(FillGrid, StaleCompressionRatiosAreRecomputedOnce) {
     GridBench bench(true);
-    bench.records.addAtEnd(recordWith({{39, "old.txt"}}));       // no "CP": skipped
+    bench.records.addAtEnd(recordWith({{39, "old.txt"}})); // no "CP": skipped
     bench.records.addAtEnd(recordWith({{39, "CP0000001.txt"}, {40, "9.5"}}));
     bench.records.addAtEnd(recordWith({{39, "CP0000002.txt"}})); // ratio missing
     int recomputed = 0;

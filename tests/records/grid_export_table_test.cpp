@@ -8,7 +8,8 @@ namespace lt {
 namespace {
 
 void filledBench(test::GridBench& bench, int displayChoice, std::string comment) {
-    bench.records.addAtEnd(test::recordWith({{1, "10:00:00"}, {3, "106"}, {4, "114"}}), std::move(comment));
+    bench.records.addAtEnd(test::recordWith({{1, "10:00:00"}, {3, "106"}, {4, "114"}}),
+                           std::move(comment));
     bench.fill();
     std::int16_t choice = 0;
     AdjustGrid1(bench.grid, displayChoice, choice, 10195, bench.events);

@@ -12,7 +12,9 @@ namespace lt::test {
 
 class CharCountMeasure : public TextMeasure {
   public:
-    int widthTwips(std::string_view text) const override { return static_cast<int>(text.size()) * 100; }
+    int widthTwips(std::string_view text) const override {
+        return static_cast<int>(text.size()) * 100;
+    }
 };
 
 inline CamRecord recordWith(std::initializer_list<std::pair<int, std::string>> fields) {
@@ -34,7 +36,8 @@ struct GridBench {
 
     explicit GridBench(bool findCompRatio = false) {
         settings.FindCompRatio = findCompRatio ? 1 : 0;
-        grid.setSize(kGridStartRows, findCompRatio ? kGridColumnsWithCompRatio : kGridColumnsWithoutCompRatio);
+        grid.setSize(kGridStartRows,
+                     findCompRatio ? kGridColumnsWithCompRatio : kGridColumnsWithoutCompRatio);
         grid.GridLastCol = grid.cols() - 1;
     }
     FillGridContext context() {

@@ -36,7 +36,8 @@ TEST(FindCamNameFromComments, NamesFromComments) {
         // No boundary: cut to 20, 19, ... until "7 " and the name are under 1500.
         {"no boundary", "ABCDEFGHIJKLMNOPQRSTUVWXYZ", "7", "ABCDEFGHIJKL"},
         {"wider record number", "ABCDEFGHIJKLMNOPQRSTUVWXYZ", "1234", "ABCDEFGHI"},
-        {"a boundary at position 1 does not count", " BCDEFGHIJKLMNOPQRSTUVWXYZ", "", " BCDEFGHIJKLM"},
+        {"a boundary at position 1 does not count", " BCDEFGHIJKLMNOPQRSTUVWXYZ", "",
+         " BCDEFGHIJKLM"},
     };
     const test::CharCountMeasure measure;
     for (const Case& c : cases)
