@@ -2,6 +2,8 @@
 // pressure traces of known ratio, rod ratio, sensor and leak.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "analysis/cam_profile_reader.h"
 #include "analysis/comp_ratio_update.h"
 #include "analysis_fixture.h"
@@ -20,6 +22,12 @@ struct PressureCase {
     double leak = 0;
     double firstDegree = -160;
 };
+
+void PrintTo(const PressureCase& c, std::ostream* os) {
+    *os << c.compressionRatio << ":1, rod ratio " << c.rodToStroke
+        << (c.absolute ? ", absolute " : ", gauge ") << c.sensorRange << " psi, "
+        << c.degreesPerSample << " degrees a sample";
+}
 
 sim::CamModel pressureModel(const PressureCase& c) {
     sim::CamModel model;
