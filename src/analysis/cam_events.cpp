@@ -24,6 +24,8 @@ std::string H(double v) {
     return formatNumber(v, "0.000");
 }
 
+} // namespace
+
 void unwrapEncoder(RawCamData& data) {
     std::int32_t offset = 0;
     std::int32_t previousRaw = data.Cnt >= 1 ? data.at(kEncoder, 1) : 0;
@@ -36,6 +38,8 @@ void unwrapEncoder(RawCamData& data) {
     }
 }
 
+namespace {
+
 CurveFit fitLines(const RawCamData& data, int column, int from, int to) {
     std::vector<double> x, y;
     for (int line = from; line <= to; ++line) {
@@ -45,8 +49,9 @@ CurveFit fitLines(const RawCamData& data, int column, int from, int to) {
     return CURVEFIT(x, y);
 }
 
-// Encoder counts of up to three firing TDCs, from the pressure peaks.
-std::vector<std::int32_t> findTdcs(const RawCamData& data) {
+} // namespace
+
+std::vector<std::int32_t> findTdcCounts(const RawCamData& data) {
     std::vector<std::int32_t> tdc;
     const int n = data.Cnt - 3;
     for (int p = 4; p <= n;) {
@@ -64,6 +69,8 @@ std::vector<std::int32_t> findTdcs(const RawCamData& data) {
     }
     return tdc;
 }
+
+namespace {
 
 struct ChannelRange {
     std::int32_t maximum = 0, minimum = 0;
@@ -188,7 +195,7 @@ std::string FindCamEvents(RawCamData& data) {
     if (data.Cnt < 2)
         return report; // too short to hold a lobe
     unwrapEncoder(data);
-    const std::vector<std::int32_t> tdc = findTdcs(data);
+    const std::vector<std::int32_t> tdc = findTdcCounts(data);
     Scale s;
     if (tdc.size() >= 1)
         s.TDC0 = tdc[0];

@@ -3,7 +3,9 @@
 // closing points and lifts of both lobes.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "analysis/raw_cam_data.h"
 
@@ -19,5 +21,10 @@ inline constexpr double kEventRatedCamLift = 0.050;
 // Unwraps the encoder column and may invert lift channels in place; returns
 // the report, each line ended by CR LF.
 std::string FindCamEvents(RawCamData& data);
+
+// Its first steps: the encoder counts made continuous across the 12-bit
+// wrap, and the counts of up to three pressure peaks (firing TDCs).
+void unwrapEncoder(RawCamData& data);
+std::vector<std::int32_t> findTdcCounts(const RawCamData& data);
 
 } // namespace lt
