@@ -6,6 +6,10 @@ namespace lt::sim {
 namespace {
 
 constexpr double kRatedLift = 0.050;
+// The flank opens with a firm push off the ramp and rounds over a gentler
+// nose, as flat-tappet lobes do: acceleration at the flank's foot is twelve
+// times the flank's rise (per unit of s squared), four times the nose's.
+constexpr double kFlankStartAcceleration = 12;
 
 } // namespace
 
@@ -35,9 +39,13 @@ void LobeShape::setFlank(double flank) {
     flank_ = flank;
     double d = max_ - rampHeight_;
     double v = rampVelocity_ * flank; // ramp velocity per unit of s
-    a2_ = -3 * d + 9 * v / 8;
-    a4_ = 3 * d - 7 * v / 4;
-    a6_ = -d + 5 * v / 8;
+    // Lift, velocity and acceleration where the flank meets the ramp (s = 1):
+    //   L + a2 + a4 + a6 = ramp height, 2 a2 + 4 a4 + 6 a6 = -v,
+    //   2 a2 + 12 a4 + 30 a6 = k d.
+    double k = kFlankStartAcceleration * d;
+    a6_ = (k + 5 * v - 8 * d) / 8;
+    a4_ = (12 * d - k - 7 * v) / 4;
+    a2_ = -d - a4_ - a6_;
 }
 
 double LobeShape::camLift(double degreesFromPeak) const {

@@ -1,8 +1,8 @@
 // A symmetric cam lobe: a constant-velocity ramp at the foot of each flank
 // and a smooth polynomial flank, L + a2 s^2 + a4 s^4 + a6 s^6 from the nose
-// (s = 0) to the ramp (s = 1), meeting the ramp with the same lift, velocity
-// and zero acceleration. Its flank length is solved so that the duration at
-// 0.050" cam lift and the maximum lift are exactly those asked for.
+// (s = 0) to the ramp (s = 1), meeting the ramp with the same lift and
+// velocity. Its flank length is solved so that the duration at 0.050" cam
+// lift and the maximum lift are exactly those asked for.
 #pragma once
 
 #include <stdexcept>
