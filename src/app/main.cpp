@@ -1,14 +1,13 @@
 // lobetracker: the window program.
 #include <QApplication>
-#include <QMessageBox>
 
 #include <iostream>
 
 #include "app/app_options.h"
 #include "core/home_folder.h"
 #include "core/system_clock.h"
-#include "shipped_data.h"
 #include "shell/program.h"
+#include "shipped_data.h"
 #include "ui/main_window.h"
 #include "ui/qt_dialogs.h"
 #include "ui/qt_event_pump.h"
@@ -34,10 +33,11 @@ int main(int argc, char* argv[]) {
     lt::ui::QtEventPump events;
     lt::SystemClock clock;
     lt::Program program(lt::ProgramFolder{home}, {dialogs, events, clock});
-    program.start(options.rest);
-
+    // The window comes first: its font measures the record names the start-up fills in.
     lt::ui::MainWindow window(program);
     dialogs.setParent(&window);
-    window.show();
+    program.start(options.rest);
+    window.refresh();
+    window.show(); // the resize and then the activation handler follow
     return QApplication::exec();
 }

@@ -1,28 +1,169 @@
 #include "ui/main_window.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QScreen>
+#include <QShortcut>
 
 #include "ui/qt_dialogs.h"
+#include "ui/tip_window.h"
+#include "ui/twips.h"
 
 namespace lt::ui {
 
-namespace {
-constexpr int kTwipsPerPixel = 15;
-}
-
-MainWindow::MainWindow(Program& program, QWidget* parent) : QMainWindow(parent), program_(program) {
+MainWindow::MainWindow(Program& program, QWidget* parent)
+    : QMainWindow(parent), program_(program), measure_(*this) {
     setObjectName(QStringLiteral("WideBandAF"));
-    resize(10635 / kTwipsPerPixel, 7000 / kTwipsPerPixel);
-    refreshCaption();
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("Client"));
+    setCentralWidget(client);
+    controls_ = std::make_unique<MainWindowControls>(*client, program_);
+    menu_ = std::make_unique<MainMenu>(*menuBar(), program_.menu,
+                                       [this](const std::string& name) { menuChosen(name); });
+    program_.setTextMeasure(measure_);
+    program_.hooks.showStartupTip = [this](StartupTip& tip) { showTip(tip); };
+    connect(&tipTimer_, &QTimer::timeout, this, &MainWindow::helpTipTick);
+    connectControls();
+    connectKeys();
+    refresh();
 }
 
-void MainWindow::refreshCaption() { setWindowTitle(toQt(program_.window.caption)); }
+MainWindow::~MainWindow() {
+    program_.hooks.showStartupTip = nullptr;
+    // Unloaded without the exit sequence: the settings are still kept.
+    if (!exited_)
+        program_.unload();
+}
+
+void MainWindow::connectControls() {
+    MainWindowControls& c = *controls_;
+    connect(c.displayList, &QComboBox::currentIndexChanged, this, [this](int index) {
+        program_.displayChoicePicked(index);
+        refresh();
+    });
+    connect(c.recordComment, &CommentBox::edited, this, [this](const std::string& text) {
+        program_.recordCommentChanged(text);
+        refresh();
+    });
+    connect(c.recordComment, &CommentBox::focusLost, this, [this] {
+        program_.recordCommentLostFocus();
+        refresh();
+    });
+    connect(c.fileComment, &CommentBox::edited, this, [this](const std::string& text) {
+        program_.fileCommentChanged(text);
+        refresh();
+    });
+    connect(c.saveComment, &QPushButton::clicked, this, [this] {
+        program_.saveCommentPressed();
+        refresh();
+    });
+    connect(c.grid, &RecordsGridView::programChanged, this, &MainWindow::refresh);
+}
+
+void MainWindow::connectKeys() {
+    // The window takes F1 and F2 before the control with the focus sees them.
+    const std::pair<Qt::Key, WindowKey> keys[] = {{Qt::Key_F1, WindowKey::F1},
+                                                  {Qt::Key_F2, WindowKey::F2}};
+    for (const auto& [qtKey, key] : keys) {
+        auto* shortcut = new QShortcut(QKeySequence(qtKey), this);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, [this, key = key] {
+            program_.keyDown(key);
+            refresh();
+        });
+    }
+}
+
+void MainWindow::refresh() {
+    if (syncing_)
+        return;
+    syncing_ = true;
+    setWindowTitle(toQt(program_.window.caption));
+    showGeometry();
+    controls_->show(program_.layout);
+    controls_->recordComment->show(program_.comments.recordText);
+    controls_->fileComment->show(program_.records.DataFileComments);
+    controls_->grid->refresh();
+    menu_->refresh();
+    if (program_.tipTimer.running && !tipTimer_.isActive())
+        tipTimer_.start(program_.tipTimer.intervalMs);
+    else if (!program_.tipTimer.running)
+        tipTimer_.stop();
+    syncing_ = false;
+}
+
+void MainWindow::showGeometry() {
+    MainWindowModel& layout = program_.layout;
+    const QSize wanted(toPixels(layout.window.width) - kFrameWidthPixels,
+                       toPixels(layout.window.height) - kFrameHeightPixels);
+    if (size() != wanted)
+        resize(wanted);
+    if (layout.moveRequested) {
+        layout.moveRequested = false;
+        move(toPixels(layout.window.left), toPixels(layout.window.top));
+    }
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    program_.resized(toTwips(width() + kFrameWidthPixels), toTwips(height() + kFrameHeightPixels));
+    refresh();
+}
+
+void MainWindow::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    program_.moved(toTwips(x()), toTwips(y()));
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (shownOnce_)
+        return;
+    shownOnce_ = true;
+    QTimer::singleShot(0, this, &MainWindow::activate);
+}
+
+void MainWindow::activate() {
+    const QScreen* shown = screen();
+    const QRect desk = shown ? shown->availableGeometry() : QRect(0, 0, 1024, 768);
+    program_.activated(toTwips(desk.width()), toTwips(desk.height()));
+    refresh();
+}
+
+void MainWindow::helpTipTick() {
+    program_.helpTipTimerTick();
+    refresh();
+}
+
+void MainWindow::showTip(StartupTip& tip) {
+    const TipWindowModel layout =
+        startupTipLayout(program_.layout.window.left, program_.layout.window.top);
+    TipWindow window(tip, layout, program_.host.dialogs, this);
+    window.exec();
+    // Back from another window of the program: that is an activation.
+    QTimer::singleShot(0, this, &MainWindow::activate);
+}
+
+void MainWindow::menuChosen(const std::string& name) {
+    if (name == "mnuFileExit")
+        exitProgram();
+    else if (name == "mnuKestrovaHelp")
+        program_.showKestrovaHelp();
+    else if (name == "mnuAbout")
+        program_.showAbout();
+    refresh();
+}
+
+void MainWindow::exitProgram() {
+    program_.exitSequence();
+    exited_ = true;
+    close();
+    QCoreApplication::quit();
+}
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     if (!exited_) {
-        program_.window.CancelExit = 0;
-        program_.exitSequence();
-        if (program_.window.CancelExit == 1) {
+        if (!program_.closeRequested()) {
             event->ignore();
             return;
         }

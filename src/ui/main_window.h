@@ -1,10 +1,21 @@
-// WideBandAF, the main window: shows the program's state and passes the
-// user's actions back to it.
+// WideBandAF, the main window: shows the program's models (layout, menus,
+// grid, comment boxes) and passes the user's actions back as calls.
+//
+// Activation runs the mode set-up (and, when started by Kestrova, its
+// instructions box). It happens when the window is first shown and when one
+// of the program's own windows (the tip window) closes; message boxes, file
+// dialogs and other applications do not count, as they would re-run the
+// set-up in the middle of a command.
 #pragma once
 
 #include <QMainWindow>
+#include <QTimer>
+#include <memory>
 
 #include "shell/program.h"
+#include "ui/main_menu.h"
+#include "ui/main_window_controls.h"
+#include "ui/qt_text_measure.h"
 
 namespace lt::ui {
 
@@ -13,15 +24,41 @@ class MainWindow : public QMainWindow {
 
   public:
     explicit MainWindow(Program& program, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
-    void refreshCaption();
+    // Shows every model of the program again.
+    void refresh();
+    // The activation handler.
+    void activate();
+    // The tip timer's tick.
+    void helpTipTick();
+
+    MainWindowControls& controls() { return *controls_; }
+    MainMenu& mainMenu() { return *menu_; }
+    QTimer& tipTimer() { return tipTimer_; }
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
+    void connectControls();
+    void connectKeys();
+    void menuChosen(const std::string& name);
+    void showGeometry();
+    void showTip(StartupTip& tip);
+    void exitProgram();
+
     Program& program_;
+    QtTextMeasure measure_;
+    std::unique_ptr<MainWindowControls> controls_;
+    std::unique_ptr<MainMenu> menu_;
+    QTimer tipTimer_;
     bool exited_ = false;
+    bool shownOnce_ = false;
+    bool syncing_ = false;
 };
 
 } // namespace lt::ui

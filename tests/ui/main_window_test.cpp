@@ -1,12 +1,73 @@
 #include <QtTest>
 
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenuBar>
+
 #include "core/text_lines.h"
+#include "records/grid_columns.h"
+#include "shell/config_file.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_folder.h"
 #include "support/virtual_time.h"
 #include "ui/main_window.h"
+#include "ui/tip_window.h"
 
 using namespace lt;
+
+namespace {
+
+std::string dataFileText(int count) {
+    LineWriter w;
+    w.line("Lobetracker v1.10");
+    for (int r = 1; r <= count; ++r) {
+        for (int f = 0; f < 40; ++f)
+            w.line(f == 3 ? std::to_string(100 + r) : (f == 4 ? "110" : ""));
+        w.line("Cam " + std::to_string(r));
+        w.line("~~-9999~~");
+    }
+    w.line("~~comments~~");
+    w.line("~~-9997~~");
+    return w.text();
+}
+
+// A program started in a fresh home folder, and its window.
+struct Fixture {
+    test::TempFolder home;
+    test::ScriptedDialogs dialogs;
+    test::CountingEventPump events;
+    test::VirtualClock clock;
+    Program program{ProgramFolder{home.path()}, {dialogs, events, clock}};
+    std::unique_ptr<ui::MainWindow> window;
+
+    explicit Fixture(int records = 5, std::int16_t displayChoice = 0, bool findCompRatio = false) {
+        Settings stored;
+        stored.GridDisplayChoice = displayChoice;
+        stored.FindCompRatio = findCompRatio ? 1 : 0;
+        std::filesystem::create_directories(home / "Lobetrack Files");
+        const auto data = home / "Lobetrack Files" / "Engine";
+        test::writeAll(data, dataFileText(records));
+        stored.DataFilePath = data.string();
+        test::writeAll(home / "AFConfig.qmi", configText(stored));
+        window = std::make_unique<ui::MainWindow>(program);
+        program.start({});
+        window->refresh();
+    }
+    ui::MainWindowControls& controls() { return window->controls(); }
+    QTableView& grid() { return *controls().grid; }
+    QString caption(int col) { return grid().model()->headerData(col, Qt::Horizontal).toString(); }
+    QString cell(int viewRow, int col) {
+        return grid().model()->index(viewRow, col).data().toString();
+    }
+};
+
+QRect pixels(int left, int top, int width, int height) {
+    auto px = [](int twips) { return (twips + 7) / 15; };
+    return {px(left), px(top), px(width), px(height)};
+}
+
+} // namespace
 
 class MainWindowTest : public QObject {
     Q_OBJECT
@@ -22,6 +83,176 @@ class MainWindowTest : public QObject {
         ui::MainWindow window(program);
         QCOMPARE(window.windowTitle(),
                  QStringLiteral("Lobetracker Data Logger - Quillmark Inc.   [ Untitled ]"));
+    }
+
+    void layoutFollowsTheTableInTwips() {
+        Fixture f;
+        ui::MainWindowControls& c = f.controls();
+        QCOMPARE(c.logo->geometry(), pixels(8640, 120, 1660, 1660));
+        QCOMPARE(c.readData->geometry(), pixels(200, 100, 2600, 300));
+        QCOMPARE(c.exportData->geometry(), pixels(200, 640, 2600, 300));
+        QCOMPARE(c.graph->geometry(), pixels(200, 1000, 2600, 300));
+        QCOMPARE(c.displayLabel->geometry().topLeft(), pixels(200, 1500, 0, 0).topLeft());
+        QCOMPARE(c.displayList->geometry().topLeft(), pixels(1000, 1500, 0, 0).topLeft());
+        QCOMPARE(c.displayList->width(), 120);
+        QCOMPARE(c.recordCommentLabel->geometry().topLeft(), pixels(3000, 45, 0, 0).topLeft());
+        QCOMPARE(c.saveComment->geometry(), pixels(6165, 15, 1335, 255));
+        QCOMPARE(c.recordComment->geometry(), pixels(3000, 240, 4500, 700));
+        QCOMPARE(c.fileCommentLabel->geometry().topLeft(), pixels(3000, 1040, 0, 0).topLeft());
+        QCOMPARE(c.fileComment->geometry(), pixels(3000, 1240, 4500, 700));
+        QCOMPARE(c.grid->geometry(),
+                 pixels(120, 2000, 10635 - 440, f.program.layout.window.height - 2960));
+        QCOMPARE(c.grid->geometry(), c.graphArea->geometry());
+        QCOMPARE(c.divisions->geometry(), pixels(4920, 0, 2655, 450));
+        QCOMPARE(f.window->width(), 709 - 8);
+
+        QCOMPARE(c.readData->text(), QStringLiteral("Read Data from Logger"));
+        QVERIFY(c.readData->font().bold());
+        QVERIFY(c.graph->font().bold());
+        QVERIFY(!c.exportData->font().bold());
+        QCOMPARE(c.exportData->font().pointSize(), c.readData->font().pointSize());
+        QCOMPARE(c.displayLabel->text(), QStringLiteral("Display"));
+        QCOMPARE(c.displayLabel->font().pointSize(), 8);
+        QCOMPARE(c.recordCommentLabel->text(), QStringLiteral("Comments for Selected Record"));
+        QCOMPARE(c.fileCommentLabel->text(), QStringLiteral("Comments for Entire Data File"));
+        QVERIFY(!c.fileCommentLabel->font().bold());
+        QCOMPARE(c.saveComment->text(), QStringLiteral("Save Comment"));
+        QCOMPARE(c.divisions->text(), QStringLiteral("Divisions are 30 Crank Deg"));
+        QCOMPARE(c.displayList->count(), 6);
+        QCOMPARE(c.displayList->itemText(3), QStringLiteral("Time+Basic+Template"));
+        QVERIFY(c.graphArea->isHidden());
+        QVERIFY(!c.grid->isHidden());
+        QVERIFY(!c.logo->pixmap().isNull());
+    }
+
+    void shrinkingKeepsAMinimumGraphArea() {
+        Fixture f;
+        f.window->show();
+        f.window->resize(300, 200);
+        QCOMPARE(f.controls().grid->geometry(), pixels(120, 2000, 5000, 2000));
+    }
+
+    void columnsAndCaptions() {
+        for (const bool compRatio : {false, true}) {
+            Fixture f(5, 1, compRatio);
+            const int cols = compRatio ? 28 : 25;
+            QCOMPARE(f.grid().model()->columnCount(), cols);
+            for (int col = 0; col < cols; ++col)
+                QCOMPARE(f.caption(col),
+                         QString::fromLatin1(gridCaption(col).data(), gridCaption(col).size()));
+            QCOMPARE(f.grid().model()->rowCount(), 6);
+            QCOMPARE(f.cell(4, 0), QStringLiteral("5 Cam 5"));
+            QCOMPARE(f.cell(4, 3), QStringLiteral("107.50"));
+            QCOMPARE(f.cell(5, 0), QString());
+        }
+    }
+
+    void eachDisplayChoiceHidesItsColumns() {
+        Fixture f(5, 1, true);
+        for (int choice = 0; choice < 6; ++choice) {
+            f.controls().displayList->setCurrentIndex(choice);
+            QCOMPARE(f.program.settings.GridDisplayChoice, std::int16_t(choice));
+            for (int col = 0; col < 28; ++col)
+                QCOMPARE(f.grid().isColumnHidden(col), gridColumnHidden(choice, col));
+        }
+        f.controls().displayList->setCurrentIndex(0);
+        QCOMPARE(f.grid().columnWidth(3), (f.program.grid.colWidth(3) + 7) / 15);
+    }
+
+    void selectionAfterFillAndClicks() {
+        Fixture f;
+        QCOMPARE(f.grid().selectionModel()->selectedRows().size(), 1);
+        QCOMPARE(f.grid().selectionModel()->selectedRows().front().row(), 0);
+
+        f.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+        const QRect row3 = f.grid().visualRect(f.grid().model()->index(2, 3));
+        QTest::mouseClick(f.grid().viewport(), Qt::LeftButton, Qt::ControlModifier, row3.center());
+        QCOMPARE(f.program.grid.GridCtrlDown, true);
+        QCOMPARE(f.program.grid.GridMouseX, row3.center().x() * 15);
+        QCOMPARE(f.program.grid.currentRow, 3);
+        QCOMPARE(f.controls().recordComment->toPlainText(), QStringLiteral("Cam 3"));
+        QCOMPARE(f.program.window.DataChanged, std::int16_t(0));
+
+        QTest::mouseClick(f.grid().viewport(), Qt::RightButton, {}, row3.center());
+        QCOMPARE(
+            QString::fromStdString(f.dialogs.texts().back()),
+            QStringLiteral(
+                "There are no commands which activate with the right mouse button click.\r\r"
+                "However, you can assign a baseline graph record, or choose to change the time "
+                "or date by holding the 'Ctrl' key while clicking on one of the first 3 columns "
+                "on the left."));
+    }
+
+    void typingACommentRenamesTheRecord() {
+        Fixture f;
+        f.program.gridSelectionChanged(2, 2);
+        f.controls().recordComment->setPlainText(QStringLiteral("Hot street cam\nline two"));
+        QCOMPARE(QString::fromStdString(f.program.records.comment(2)),
+                 QStringLiteral("Hot street cam\r\nline two"));
+        QCOMPARE(f.program.window.DataChanged, std::int16_t(1));
+        emit f.controls().saveComment->clicked();
+        QCOMPARE(f.cell(1, 0), QStringLiteral("2 Hot street cam"));
+        QCOMPARE(f.controls().recordComment->toPlainText(), QString());
+
+        f.controls().fileComment->setPlainText(QStringLiteral("Engine notes"));
+        QCOMPARE(QString::fromStdString(f.program.records.DataFileComments),
+                 QStringLiteral("Engine notes"));
+    }
+
+    void menusShowTheTable() {
+        Fixture f;
+        ui::MainMenu& menu = f.window->mainMenu();
+        for (const MenuItem& item : f.program.menu.items()) {
+            QAction* action = menu.action(item.name);
+            QVERIFY2(action, item.name.c_str());
+            QCOMPARE(action->isVisible(), item.visible);
+            // Qt takes a hidden action for a disabled one.
+            if (item.visible)
+                QVERIFY2(action->isEnabled() == item.enabled, item.name.c_str());
+            QCOMPARE(action->isChecked(), item.checked);
+        }
+        QCOMPARE(menu.action("mnuAbout")->text(), QStringLiteral("About Lobetracker"));
+        QCOMPARE(menu.action("mnuFileOpen")->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
+        QVERIFY(!menu.action("mnuKestrovaHelp")->isVisible());
+        QVERIFY(menu.action("mnuCRDontFind")->isChecked());
+        QCOMPARE(menu.action("mnuGraphScale2")->text(), QStringLiteral("-0.05 to 0.4"));
+    }
+
+    void kestrovaActivation() {
+        Fixture f;
+        f.program.window.LaunchedByKestrova = 1;
+        f.window->activate();
+        QVERIFY(f.window->mainMenu().action("mnuKestrovaHelp")->isVisible());
+        QCOMPARE(f.dialogs.messages.size(), std::size_t{1});
+        f.window->mainMenu().action("mnuKestrovaHelp")->trigger();
+        QCOMPARE(f.dialogs.messages.size(), std::size_t{2});
+    }
+
+    void startupTipWindow() {
+        Fixture f;
+        for (int i = 0; i < 3; ++i)
+            f.window->activate();
+        QVERIFY(f.window->tipTimer().isActive());
+        QCOMPARE(f.window->tipTimer().interval(), 2000);
+        QString caption, text;
+        bool noButton = true;
+        QTimer::singleShot(0, [&] {
+            auto* tip = qobject_cast<ui::TipWindow*>(QApplication::activeModalWidget());
+            QVERIFY(tip);
+            caption = tip->windowTitle();
+            text = tip->findChild<QLabel*>(QStringLiteral("TipText"))->text();
+            noButton = tip->findChild<QPushButton*>(QStringLiteral("TipNo")) != nullptr;
+            tip->findChild<QCheckBox*>(QStringLiteral("DontShowAgain"))->setChecked(true);
+            tip->findChild<QPushButton*>(QStringLiteral("TipOk"))->click();
+        });
+        f.window->helpTipTick();
+        QCOMPARE(caption, QStringLiteral("Example Crate Motor Cams"));
+        QVERIFY(text.startsWith(
+            QStringLiteral("You can click on 'Options' at the top of this screen")));
+        QVERIFY(!noButton);
+        QCOMPARE(f.program.settings.HelpTipState[2], std::int16_t(2));
+        QVERIFY(!f.window->tipTimer().isActive());
     }
 
     void closingWritesTheConfigurationAndChangedRecords() {
@@ -44,6 +275,15 @@ class MainWindowTest : public QObject {
         QCOMPARE(QString::fromStdString(lines[3]), QStringLiteral("\tR4 "));
         QVERIFY(std::filesystem::exists(home / "Lobetrack Files" / "SavedCamData.qmi"));
         QCOMPARE(QString::fromStdString(dialogs.texts().at(0)), QStringLiteral("0 records saved."));
+    }
+
+    void exitFromTheMenuDeletesAnOldHandOff() {
+        Fixture f;
+        test::writeAll(f.home / "KestrovaOut.txt", "old\r\n");
+        f.window->show();
+        f.window->mainMenu().action("mnuFileExit")->trigger();
+        QVERIFY(!std::filesystem::exists(f.home / "KestrovaOut.txt"));
+        QVERIFY(!f.window->isVisible());
     }
 };
 

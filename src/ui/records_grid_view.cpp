@@ -1,0 +1,111 @@
+#include "ui/records_grid_view.h"
+
+#include <QHeaderView>
+#include <QMouseEvent>
+
+#include "records/adjust_grid.h"
+#include "ui/twips.h"
+
+namespace lt::ui {
+
+RecordsGridView::RecordsGridView(Program& program, QWidget* parent)
+    : QTableView(parent), program_(program), model_(program.grid) {
+    setObjectName(QStringLiteral("RecordsGrid"));
+    setModel(&model_);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::ContiguousSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setWordWrap(false);
+    verticalHeader()->hide();
+    // Fixed row heights keep 10,000 rows as cheap as 10.
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setMinimumSectionSize(1);
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &RecordsGridView::selectionMoved);
+    connect(this, &QTableView::clicked, this, &RecordsGridView::rowClicked);
+}
+
+void RecordsGridView::refresh() {
+    syncing_ = true;
+    model_.reloadIfChanged();
+    horizontalHeader()->setFixedHeight(toPixels(program_.grid.captionRowHeight));
+    showWidths();
+    showSelection();
+    syncing_ = false;
+}
+
+void RecordsGridView::showWidths() {
+    for (int col = 0; col < program_.grid.cols(); ++col) {
+        const int twips = program_.grid.colWidth(col);
+        // A 5-twip column is thinner than a pixel: the choice hides it.
+        const bool hidden = twips <= kHiddenColumnWidth;
+        setColumnHidden(col, hidden);
+        if (!hidden)
+            setColumnWidth(col, toPixels(twips));
+    }
+}
+
+void RecordsGridView::showSelection() {
+    const GridModel& grid = program_.grid;
+    const int first = std::min(grid.currentRow, grid.selEndRow) - 1;
+    const int last = std::max(grid.currentRow, grid.selEndRow) - 1;
+    if (first < 0 || last >= model_.rowCount()) {
+        clearSelection();
+        return;
+    }
+    const QItemSelection rows(model_.index(first, 0), model_.index(last, model_.columnCount() - 1));
+    selectionModel()->select(rows, QItemSelectionModel::ClearAndSelect);
+    selectionModel()->setCurrentIndex(model_.index(grid.selEndRow - 1, 0),
+                                      QItemSelectionModel::NoUpdate);
+}
+
+void RecordsGridView::selectionMoved() {
+    if (syncing_)
+        return;
+    const QModelIndexList rows = selectionModel()->selectedRows();
+    if (rows.isEmpty())
+        return;
+    int low = rows.front().row();
+    int high = low;
+    for (const QModelIndex& index : rows) {
+        low = std::min(low, index.row());
+        high = std::max(high, index.row());
+    }
+    // The selection starts where it was anchored and ends at the current row.
+    const int end = currentIndex().isValid() ? currentIndex().row() : high;
+    const int start = end == low ? high : low;
+    program_.gridSelectionChanged(start + 1, end + 1);
+}
+
+void RecordsGridView::mousePressEvent(QMouseEvent* event) {
+    const MouseButton button = event->button() == Qt::RightButton    ? MouseButton::Right
+                               : event->button() == Qt::MiddleButton ? MouseButton::Middle
+                                                                     : MouseButton::Left;
+    const bool ctrlAlone = event->modifiers() == Qt::ControlModifier;
+    program_.gridMousePressed(button, ctrlAlone, toTwips(qRound(event->position().x())));
+    if (button == MouseButton::Right) {
+        emit programChanged();
+        return; // the right button has no command; the selection stays
+    }
+    QTableView::mousePressEvent(event);
+}
+
+QItemSelectionModel::SelectionFlags RecordsGridView::selectionCommand(const QModelIndex& index,
+                                                                      const QEvent* event) const {
+    // Ctrl with a click picks a record command's target; it never adds rows.
+    if (const auto* mouse = dynamic_cast<const QMouseEvent*>(event);
+        mouse && mouse->modifiers() == Qt::ControlModifier)
+        return QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows;
+    return QTableView::selectionCommand(index, event);
+}
+
+void RecordsGridView::rowClicked(const QModelIndex& index) {
+    program_.GridClick(index.row() + 1);
+    emit programChanged();
+}
+
+} // namespace lt::ui
