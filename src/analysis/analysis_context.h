@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/host.h"
+#include "records/grid_model.h"
 #include "records/record_table.h"
 #include "shell/program_folder.h"
 #include "shell/settings.h"
@@ -27,19 +28,8 @@ struct PleaseWaitPanel {
     int labelBackColour = 15;
 };
 
-// The records grid as the compression-ratio calculation needs it.
-class CompRatioGrid {
-  public:
-    virtual ~CompRatioGrid() = default;
-    virtual void setCell(int row, int column, const std::string& text) = 0;
-    virtual int selectionStart() const = 0;
-    virtual void setSelectionStart(int row) = 0;
-};
-
+// What the calculation shows besides the records and the grid.
 struct CompRatioState {
-    // 1 when the stored ratios no longer match the settings; the grid's
-    // refill then recomputes them all.
-    std::int16_t CompRatiosStale = 0;
     // The graph's peak-pressure readout.
     std::string peakPressureReadout;
     PleaseWaitPanel pleaseWait;
@@ -48,12 +38,12 @@ struct CompRatioState {
 struct AnalysisContext {
     const ProgramFolder& folder;
     Settings& settings;
-    const WindowState& window; // AdvancedMode
+    WindowState& window; // AdvancedMode, CompRatiosStale
     RecordTable& records;
     Dialogs& dialogs;
     EventPump& events;
     CompRatioState& state;
-    CompRatioGrid* grid = nullptr; // none in the command-line tool
+    GridModel* grid = nullptr; // none in the command-line tool
     // Saves the records to the current data file, as "Save" does; false when it failed.
     std::function<bool()> saveDataFile;
 };

@@ -19,19 +19,19 @@ bool calculationOn(const Settings& settings, const WindowState& window) {
 
 } // namespace
 
-void mnuCRFind(Settings& settings, CompRatioState& state, const MainWindowRefresh& window) {
+void mnuCRFind(Settings& settings, WindowState& window, const MainWindowRefresh& refresh) {
     settings.FindCompRatio = 1;
-    run(window.UpdateForm);
-    state.CompRatiosStale = 1;
-    run(window.SwitchToTC);
-    run(window.relayOut);
+    run(refresh.UpdateForm);
+    window.CompRatiosStale = 1;
+    run(refresh.SwitchToTC);
+    run(refresh.relayOut);
 }
 
-void mnuCRDontFind(Settings& settings, const MainWindowRefresh& window) {
+void mnuCRDontFind(Settings& settings, const MainWindowRefresh& refresh) {
     settings.FindCompRatio = 0;
-    run(window.UpdateForm);
-    run(window.SwitchToTC);
-    run(window.relayOut);
+    run(refresh.UpdateForm);
+    run(refresh.SwitchToTC);
+    run(refresh.relayOut);
 }
 
 bool compRatioSettingsEnabled(const Settings& settings, const WindowState& window,

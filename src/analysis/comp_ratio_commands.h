@@ -15,9 +15,9 @@ struct MainWindowRefresh {
 };
 
 // "Find Compression Ratio": the grid's refill then recomputes every ratio.
-void mnuCRFind(Settings& settings, CompRatioState& state, const MainWindowRefresh& window);
+void mnuCRFind(Settings& settings, WindowState& window, const MainWindowRefresh& refresh);
 // "Don't Find Compression Ratio".
-void mnuCRDontFind(Settings& settings, const MainWindowRefresh& window);
+void mnuCRDontFind(Settings& settings, const MainWindowRefresh& refresh);
 
 // "Settings for Calculating Compression Ratio" is usable when the calculation
 // is off (it then says it is not released) or when the calculator window exists.

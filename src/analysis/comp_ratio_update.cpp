@@ -39,7 +39,7 @@ FindVolumeResult FindVolume(AnalysisContext& context, int CurrentCamRow,
         formatNumber(result.latestPtdc, "##0.0", Precision::Single) +
         (reading.AbsPres == 1 ? " psia" : " psi");
     // A recompute of all records shows no reports, except those of a failed summary.
-    const bool quietRecompute = result.summary && context.state.CompRatiosStale == 1;
+    const bool quietRecompute = result.summary && context.window.CompRatiosStale == 1;
     if (context.window.AdvancedMode == 1 && !quietRecompute)
         context.dialogs.show(compRatioReport(result));
     return result;
@@ -52,7 +52,7 @@ void UpdateCompRatios(AnalysisContext& context) {
     panel.labelBackColour = kLightGreen;
     panel.label = "Updating Comp. Ratios";
     panel.visible = true;
-    const int selectionStart = context.grid ? context.grid->selectionStart() : 0;
+    const int selectionStart = context.grid ? context.grid->currentRow : 0;
 
     for (int row = 1; row <= context.records.NumCamRecords(); ++row) {
         const std::string cell =
@@ -65,7 +65,7 @@ void UpdateCompRatios(AnalysisContext& context) {
     panel = before;
     panel.visible = false;
     if (context.grid)
-        context.grid->setSelectionStart(selectionStart);
+        context.grid->currentRow = selectionStart;
     if (context.saveDataFile)
         context.saveDataFile();
 }

@@ -11,6 +11,7 @@ namespace lt::test {
 
 AnalysisFixture::AnalysisFixture() {
     std::filesystem::create_directories(folder.root / kCamProfilesFolder);
+    grid.setSize(kGridStartRows, kGridColumnsWithCompRatio);
     settings.PressureSensorRange = "300";
     useCompRatioSettings(false, 300, 1.7);
 }

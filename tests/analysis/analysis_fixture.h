@@ -14,23 +14,6 @@
 
 namespace lt::test {
 
-// The grid's cells as the calculation writes them.
-class RecordingGrid : public CompRatioGrid {
-  public:
-    void setCell(int row, int column, const std::string& text) override {
-        cells.push_back({row, column, text});
-    }
-    int selectionStart() const override { return selection; }
-    void setSelectionStart(int row) override { selection = row; }
-
-    struct Cell {
-        int row, column;
-        std::string text;
-    };
-    std::vector<Cell> cells;
-    int selection = 1;
-};
-
 struct AnalysisFixture {
     AnalysisFixture();
 
@@ -42,7 +25,7 @@ struct AnalysisFixture {
     ScriptedDialogs dialogs;
     CountingEventPump events;
     CompRatioState state;
-    RecordingGrid grid;
+    GridModel grid;
     int saves = 0;
     AnalysisContext context{folder,  settings, window,
                             records, dialogs,  events,

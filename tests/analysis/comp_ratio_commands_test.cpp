@@ -30,14 +30,14 @@ TEST(UpdateCompRatios, RecomputesEveryRecordWithAProfileAndSaves) {
     f.records.addAtEnd(CamRecord{}); // no profile: left alone
     f.records.record(2).fields[field::CompRatio] = "7.7";
     f.addMeasurement(pressureProfile(12), "CP0000003.txt");
-    f.grid.selection = 3;
+    f.grid.selectSingleRow(3);
     bool panelShownWhileWorking = false;
     f.events.onEvents = [&] {
         panelShownWhileWorking = f.state.pleaseWait.visible &&
                                  f.state.pleaseWait.backColour == kLightGreen &&
                                  f.state.pleaseWait.labelBackColour == kLightGreen &&
                                  f.state.pleaseWait.label == "Updating Comp. Ratios";
-        f.grid.selection = 1; // the user clicks around meanwhile
+        f.grid.selectSingleRow(1); // the user clicks around meanwhile
     };
 
     UpdateCompRatios(f.context);
@@ -49,7 +49,8 @@ TEST(UpdateCompRatios, RecomputesEveryRecordWithAProfileAndSaves) {
     EXPECT_EQ(f.events.count, 3) << "events run between records";
     EXPECT_FALSE(f.state.pleaseWait.visible);
     EXPECT_EQ(f.state.pleaseWait.backColour, 15);
-    EXPECT_EQ(f.grid.selection, 3);
+    EXPECT_EQ(f.grid.currentRow, 3);
+    EXPECT_EQ(f.grid.cell(3, 25), f.records.record(3).fields[field::CompRatio]);
     EXPECT_EQ(f.saves, 1);
 }
 
@@ -116,11 +117,11 @@ struct Refresh {
 
 TEST(CompRatioMenu, FindSetsTheFlagMarksStaleAndSetsTheWindowUpAgain) {
     Settings settings;
-    CompRatioState state;
+    WindowState window;
     Refresh refresh;
     std::int16_t staleAtSetUp = 0;
-    refresh.hooks.SwitchToTC = [&] { staleAtSetUp = state.CompRatiosStale; };
-    mnuCRFind(settings, state, refresh.hooks);
+    refresh.hooks.SwitchToTC = [&] { staleAtSetUp = window.CompRatiosStale; };
+    mnuCRFind(settings, window, refresh.hooks);
     EXPECT_EQ(settings.FindCompRatio, 1);
     EXPECT_EQ(staleAtSetUp, 1) << "the grid's refill recomputes the ratios";
     EXPECT_EQ(refresh.calls, (std::vector<std::string>{"UpdateForm", "relayOut"}));
