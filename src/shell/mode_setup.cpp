@@ -34,6 +34,10 @@ void Program::setUpGridAndMenus() {
     menu.setVisible("mnuReportAfterGraphing", true);
     menu.setEnabled("mnuReportAfterGraphing", true);
     menu.setVisible("mnuLobetrackerTemplates", true);
+    setUpRecordsGrid();
+}
+
+void Program::setUpRecordsGrid() {
     layOutGraphArea(layout);
     layout[Control::RecordsGrid].visible = true;
     const bool compRatio = isOn(settings.FindCompRatio);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "link/logger_link.h"
 #include "peripheral/startup_tip.h"
 #include "records/comment_boxes.h"
 #include "records/grid_model.h"
@@ -58,6 +59,9 @@ class Program {
     void FillGrid();
     // Column widths for the entry selected in the "Display" list.
     void AdjustGrid1();
+    // The grid over the graph area with 100 rows and 25 columns (28 with
+    // compression ratios), as the mode set-up gives it.
+    void setUpRecordsGrid();
     // The current data file from now on: New, Open and Save As point here, so
     // that the next mode set-up stays with it.
     void adoptDataFile(const std::string& path);
@@ -102,6 +106,8 @@ class Program {
     ProgramHooks hooks;
     // Runs between writing a file and putting it in place (tests stand a crash there).
     std::function<void()> beforeRename;
+    // Every exchange with the logger ("Read Data from Logger", clock, Com Port, PID).
+    LoggerLink link{settings, window, records, folder, host, beforeRename};
 
   private:
     SavedRecordsContext savedRecordsContext();

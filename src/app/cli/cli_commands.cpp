@@ -5,6 +5,7 @@ namespace lt::cli {
 
 int runConfig(CliContext&, const std::vector<std::string>&);
 int runResave(CliContext&, const std::vector<std::string>&);
+int runRecords(CliContext&, const std::vector<std::string>&);
 int runUpload(CliContext&, const std::vector<std::string>&);
 int runClock(CliContext&, const std::vector<std::string>&);
 int runPorts(CliContext&, const std::vector<std::string>&);
@@ -13,6 +14,7 @@ namespace {
 const CliCommand kCommands[] = {
     {"config", "", runConfig},
     {"resave", "[--file PATH]", runResave},
+    {"records", "[--display N] [--file PATH]", runRecords},
     {"upload", "[--yes|--no] [--file PATH]", runUpload},
     {"clock", "[--set]", runClock},
     {"ports", "", runPorts},
