@@ -11,6 +11,8 @@ constexpr double kLivePeriod = 0.1; // a reading line every 100 ms
 constexpr double kPromptPeriod = 2.0;
 constexpr double kLiveBacklog = 5.0; // older live output is dropped, like a full buffer
 constexpr std::size_t kLongestLine = 200;
+// A command left unfinished this long is forgotten, as a terminal would.
+constexpr double kLineTimeout = 2.0;
 
 std::string trimmed(std::string_view text) {
     std::size_t a = text.find_first_not_of(' ');
@@ -77,6 +79,9 @@ void LoggerModel::receive(double time, std::string_view bytes) {
 
 void LoggerModel::takeByte(double time, char c) {
     bool awake = wakeUps_ >= scenario_.faults.wakeFromW;
+    if (time - lastByteTime_ > kLineTimeout)
+        line_.clear();
+    lastByteTime_ = time;
     if (c == 'w' && line_.empty()) {
         ++wakeUps_;
         if (wakeUps_ >= scenario_.faults.wakeFromW)

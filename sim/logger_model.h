@@ -66,6 +66,7 @@ class LoggerModel {
     int calibrations_ = 0;
     double nextLiveTime_ = 0;
     double origin_ = -1;
+    double lastByteTime_ = 0;
     unsigned noiseSeed_ = 12345;
 };
 

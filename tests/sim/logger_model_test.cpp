@@ -260,6 +260,17 @@ TEST_F(LoggerLink, TemplatesReadAndWrite) {
     EXPECT_EQ(reply.find("EL"), std::string::npos);
 }
 
+TEST_F(LoggerLink, AnUnfinishedCommandIsForgotten) {
+    start();
+    send({"O", "R"});
+    clock.pause(3);
+    port->readAvailable();
+    EXPECT_TRUE(wake()) << "a \"w\" after a stale half command is a wake-up again";
+    send({"D", "D", "\r"});
+    clock.pause(0.5);
+    EXPECT_NE(port->readAvailable().find("DD\r\n10:00:0"), std::string::npos);
+}
+
 TEST_F(LoggerLink, PidCommandAnswers) {
     start();
     send({"M", "A", "N", "\r"});
