@@ -97,8 +97,9 @@ TEST(ShippedFiles, BaseDataFilesGiveFiftyGridCells) {
         const char* profile;
         const char* intDur;
         const char* lobeSep;
-    } cases[] = {{"602-Base-Data.qmi", "CP0000003.txt", "194.00", "112.00"},
-                 {"604-Base-Data.qmi", "CP0000004.txt", "208.00", "112.00"}};
+        double exhaustDuration;
+    } cases[] = {{"602-Base-Data.qmi", "CP0000003.txt", "194.00", "112.00", 206},
+                 {"604-Base-Data.qmi", "CP0000004.txt", "208.00", "112.00", 221}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         std::vector<std::string> lines =
@@ -115,6 +116,14 @@ TEST(ShippedFiles, BaseDataFilesGiveFiftyGridCells) {
         EXPECT_NEAR(parseNumber(cells[15]), 0.0879, 1e-4); // Rotary Calib
         EXPECT_EQ(cells[16], "1.50");
         EXPECT_NEAR(parseNumber(cells[20]), 0.000366, 1e-6); // Lift Cal 1
+        // The baseline graph converts the crate profile with these cells.
+        CamRecord calibration;
+        for (int i = 0; i < 7; ++i)
+            calibration.fields[static_cast<std::size_t>(27 + i)] =
+                cells[static_cast<std::size_t>(15 + i)];
+        std::string profile = lt::test::readAll(kDataHome / "Cam-Crate-Baseline" / c.profile);
+        EXPECT_NEAR(duration050(profile, calibration, true), parseNumber(c.intDur), 0.5);
+        EXPECT_NEAR(duration050(profile, calibration, false), c.exhaustDuration, 0.5);
     }
 }
 
