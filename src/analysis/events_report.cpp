@@ -172,8 +172,10 @@ std::string eventsDifferenceRow(const EventCrossingTable& crossings, int level) 
     const RowValues baseline = rowValues(crossings, level, pass::Baseline);
     std::string text = levelColumn(level);
     for (std::size_t c = 0; c < 6; ++c) {
+        // A level that either profile never reaches has nothing to compare.
+        const bool missing = baseline.missing[c / 3] || current.missing[c / 3];
         const double difference = baseline.values[c] - current.values[c];
-        text += column(difference == 0 ? " " : formatNumber(difference, "###0.0"), 10);
+        text += column(missing || difference == 0 ? " " : formatNumber(difference, "###0.0"), 10);
     }
     return text;
 }

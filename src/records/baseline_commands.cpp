@@ -199,6 +199,10 @@ void BaselineCommands::AssignCrateBaseline(const std::string& Crate, const std::
                            "method is not possible.");
     } else {
         settings.BaselineFileName = "GM " + Crate;
+        // The graph and the report name the baseline record; no grid row
+        // of other data carries it, so it comes with the record's cells.
+        if (!trimmed(settings.BaselineRecordFields[0]).empty())
+            settings.BaselineRecordName = settings.BaselineRecordFields[0];
         settings.BaselineProfileFile = profileName;
         settings.CrateCam = CrateCam;
     }

@@ -85,6 +85,10 @@ TEST(EventsReportRows, DifferencesAreBaselineMinusCurrentWithBlanksForNone) {
     t.at(1, 0, E::Closing, E::Exhaust) = "380.0";
     EXPECT_EQ(eventsDifferenceRow(t, 1),
               ".050  " + std::string(30, ' ') + "5.0                 5.0       ");
+    // The baseline never reaches .100 on the exhaust: nothing to compare there.
+    t.at(2, 0, E::Opening, E::Exhaust) = "170.0";
+    t.at(2, 0, E::Closing, E::Exhaust) = "370.0";
+    EXPECT_EQ(eventsDifferenceRow(t, 2), ".100  " + std::string(60, ' '));
 }
 
 TEST(EventsReportText, LayoutWithBaselineShiftAndDifferences) {

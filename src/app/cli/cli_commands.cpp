@@ -9,6 +9,9 @@ int runRecords(CliContext&, const std::vector<std::string>&);
 int runUpload(CliContext&, const std::vector<std::string>&);
 int runClock(CliContext&, const std::vector<std::string>&);
 int runPorts(CliContext&, const std::vector<std::string>&);
+int runGraph(CliContext&, const std::vector<std::string>&);
+int runEvents(CliContext&, const std::vector<std::string>&);
+int runMatch(CliContext&, const std::vector<std::string>&);
 
 namespace {
 const CliCommand kCommands[] = {
@@ -18,6 +21,11 @@ const CliCommand kCommands[] = {
     {"upload", "[--yes|--no] [--file PATH]", runUpload},
     {"clock", "[--set]", runClock},
     {"ports", "", runPorts},
+    {"graph", "--record N [--file PATH] [--crate 602|604] [--shift DEG] [--cursor DEG] --png OUT",
+     runGraph},
+    {"events", "--record N [--file PATH] [--crate 602|604] [--shift DEG] [--differences]",
+     runEvents},
+    {"match", "--record N [--file PATH] [--crate 602|604]", runMatch},
 };
 } // namespace
 

@@ -1,7 +1,10 @@
 // lobetracker-cli: the program's logic for shop scripts, without a window.
 #include <QCoreApplication>
+#include <QGuiApplication>
 
+#include <algorithm>
 #include <iostream>
+#include <memory>
 
 #include "app/cli/cli_command.h"
 #include "core/home_folder.h"
@@ -20,7 +23,14 @@ void printUsage(std::ostream& out) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    QCoreApplication app(argc, argv);
+    // Drawing the graph needs fonts, which come with the GUI application; on
+    // the offscreen platform it needs no display.
+    const bool drawsGraph = std::find(argv + 1, argv + argc, std::string("graph")) != argv + argc;
+    if (drawsGraph)
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    std::unique_ptr<QCoreApplication> app = drawsGraph
+                                                ? std::make_unique<QGuiApplication>(argc, argv)
+                                                : std::make_unique<QCoreApplication>(argc, argv);
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     const lt::AppOptions options = lt::parseAppOptions(arguments);
     if (!options.error.empty()) {

@@ -1,0 +1,24 @@
+// events --record N [--file PATH] [--shift DEG] [--differences]: graphs the
+// record, writes "CamEvents.txt" and prints it.
+#include "app/cli/graph_command.h"
+
+namespace lt::cli {
+
+int runEvents(CliContext& context, const std::vector<std::string>& arguments) {
+    GraphSession session(context);
+    if (!session.open(arguments))
+        return kCannotRun;
+    Settings& settings = context.program.settings;
+    const std::int16_t choice =
+        hasFlag(arguments, "--differences") ? 2 : settings.GraphReportChoice;
+    // The report is written once below, not opened in a viewer by the graph.
+    settings.GraphReportChoice = 0;
+    if (!session.draw(arguments))
+        return 1;
+    settings.GraphReportChoice = choice;
+    std::string text = session.graph().writeEventsReport();
+    context.out << withNewLines(text);
+    return 0;
+}
+
+} // namespace lt::cli

@@ -1,0 +1,55 @@
+// The profile graph without a window, for the graph, events and match
+// commands: the record's graph drawn on image surfaces as the window would.
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "analysis/analysis_context.h"
+#include "analysis/profile_graph.h"
+#include "app/cli/cli_command.h"
+#include "graph/graph_engine.h"
+#include "ui/qt_canvas.h"
+
+namespace lt::cli {
+
+// Text files are not opened in a viewer from the command line.
+class NoViewer : public Launcher {
+  public:
+    bool startDetached(const std::string&, const std::vector<std::string>&) override {
+        return true;
+    }
+};
+
+class GraphSession {
+  public:
+    explicit GraphSession(CliContext& context);
+
+    // Reads the settings and the data file (or --file), fills the grid and
+    // selects --record N; false, with the reason on standard error, when it cannot.
+    bool open(const std::vector<std::string>& arguments);
+    // "Graph Profile" with --shift DEG; false when nothing was graphed.
+    bool draw(const std::vector<std::string>& arguments);
+    // A picture of the graph area and the data listing.
+    QImage picture();
+
+    ProfileGraph& graph() { return graph_; }
+    GraphEngine& engine() { return engine_; }
+
+  private:
+    CliContext& context_;
+    NoViewer viewer_;
+    CompRatioState compRatio_;
+    AnalysisContext analysis_;
+    std::array<ui::QtCanvas, kPanelCount> canvases_{ui::QtCanvas(ui::QtCanvas::Surface::Image),
+                                                    ui::QtCanvas(ui::QtCanvas::Surface::Image),
+                                                    ui::QtCanvas(ui::QtCanvas::Surface::Image)};
+    GraphEngine engine_;
+    ProfileGraph graph_;
+};
+
+// The number after --name, when it is one.
+std::optional<double> numberOption(const std::vector<std::string>& arguments,
+                                   const std::string& name);
+
+} // namespace lt::cli

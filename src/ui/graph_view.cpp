@@ -1,0 +1,178 @@
+#include "ui/graph_view.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "ui/graph_view_painter.h"
+
+namespace lt::ui {
+
+namespace {
+constexpr int kPumpIntervalMs = 25;
+constexpr int kTwipsPerPixel = 15;
+
+QString latin1(const std::string& text) {
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+} // namespace
+
+void GraphEventPump::processEvents() {
+    if (sinceLast_.elapsed() < kPumpIntervalMs)
+        return;
+    if (beforeEvents_)
+        beforeEvents_();
+    inner_.processEvents();
+    sinceLast_.restart();
+}
+
+GraphView::GraphView(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("GraphView"));
+    listing_ = new QListWidget(this);
+    listing_->setObjectName(QStringLiteral("DataListing"));
+    QFont mono(QStringLiteral("Monospace"));
+    mono.setStyleHint(QFont::TypeWriter);
+    mono.setPointSizeF(8);
+    listing_->setFont(mono);
+    off_ = new QPushButton(QStringLiteral("Off"), this);
+    ret_ = new QPushButton(QStringLiteral("Ret"), this);
+    adv_ = new QPushButton(QStringLiteral("Adv"), this);
+    for (QPushButton* b : {off_, ret_, adv_}) {
+        QFont font = b->font();
+        font.setPointSizeF(8);
+        b->setFont(font);
+    }
+    connect(off_, &QPushButton::clicked, this,
+            [this] { afterAction([this] { graph_->offButton(); }); });
+    connect(ret_, &QPushButton::clicked, this,
+            [this] { afterAction([this] { graph_->retardButton(); }); });
+    connect(adv_, &QPushButton::clicked, this,
+            [this] { afterAction([this] { graph_->advanceButton(); }); });
+    connect(listing_, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (syncing_ || !engine_ || row < 0)
+            return;
+        afterAction([this, row] {
+            engine_->listing.ListIndex = row;
+            engine_->dataListingClick();
+        });
+    });
+}
+
+void GraphView::attach(GraphEngine& engine, ProfileGraph& graph) {
+    engine_ = &engine;
+    graph_ = &graph;
+    engine.setCanvases({&canvases_[0], &canvases_[1], &canvases_[2]});
+    fitAreaToWidget();
+    refresh();
+}
+
+void GraphView::fitAreaToWidget() {
+    if (!engine_)
+        return;
+    GraphArea& area = engine_->area;
+    area.widthTwips = std::max(1, width() - kListingWidthPixels) * kTwipsPerPixel;
+    area.heightTwips = std::max(1, height()) * kTwipsPerPixel;
+    const QSize panel = graphAreaPixels(area);
+    for (QtCanvas& canvas : canvases_)
+        if (canvas.size() != panel)
+            canvas.resize(panel);
+}
+
+void GraphView::afterAction(const std::function<void()>& action) {
+    if (!graph_)
+        return;
+    action();
+    refresh();
+    emit changed();
+}
+
+void GraphView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    fitAreaToWidget();
+    placeButtons();
+    listing_->setGeometry(width() - kListingWidthPixels, 0, kListingWidthPixels, height());
+}
+
+void GraphView::placeButtons() {
+    if (!engine_ || !graph_)
+        return;
+    const GraphButtonPlaces places = graphButtonPlaces(engine_->area, graph_->state);
+    off_->setGeometry(places.off);
+    ret_->setGeometry(places.ret);
+    adv_->setGeometry(places.adv);
+}
+
+void GraphView::refresh() {
+    if (!engine_ || !graph_)
+        return;
+    const bool buttons = engine_->area.graphButtonsVisible;
+    off_->setVisible(buttons);
+    ret_->setVisible(buttons);
+    adv_->setText(latin1(graph_->state.advButtonCaption));
+    adv_->setVisible(buttons || graph_->state.advButtonCaption != "Adv");
+    placeButtons();
+    listing_->setVisible(engine_->listing.visible);
+    refreshListing();
+    update();
+}
+
+void GraphView::refreshListing() {
+    const ListingBox& box = engine_->listing;
+    syncing_ = true;
+    const int count = static_cast<int>(box.lines.size());
+    const bool same =
+        listing_->count() == count &&
+        (count == 0 || (listing_->item(0)->text() == latin1(box.lines.front()) &&
+                        listing_->item(count - 1)->text() == latin1(box.lines.back())));
+    if (!same) {
+        listing_->clear();
+        QStringList lines;
+        lines.reserve(count);
+        for (const std::string& line : box.lines)
+            lines << latin1(line);
+        listing_->addItems(lines);
+    }
+    listing_->setCurrentRow(box.ListIndex);
+    syncing_ = false;
+}
+
+void GraphView::paintEvent(QPaintEvent*) {
+    if (!engine_ || !graph_)
+        return;
+    QPainter painter(this);
+    paintGraphArea(painter, GraphScene{engine_->area, canvases_, graph_->state});
+}
+
+int GraphView::panelAt(QPoint pixel, QPointF& inScale) const {
+    const GraphArea& area = engine_->area;
+    for (int e = 0; e < kPanelCount; ++e) {
+        const GraphPanel& panel = area.panels[static_cast<std::size_t>(e)];
+        const QRect box(panel.leftTwips / kTwipsPerPixel, panel.topTwips / kTwipsPerPixel,
+                        panel.widthTwips / kTwipsPerPixel, panel.heightTwips / kTwipsPerPixel);
+        if (panel.visible && box.contains(pixel)) {
+            inScale = canvases_[static_cast<std::size_t>(e)].fromPixel(pixel - box.topLeft());
+            return e;
+        }
+    }
+    return -1;
+}
+
+void GraphView::mousePressEvent(QMouseEvent* event) {
+    pressedPanel_ = -1;
+    if (!engine_ || event->position().x() >= width() - kListingWidthPixels)
+        return;
+    QPointF inScale;
+    pressedPanel_ = panelAt(event->position().toPoint(), inScale);
+    if (pressedPanel_ >= 0)
+        engine_->panelMouseDown(pressedPanel_, static_cast<float>(inScale.x()),
+                                static_cast<float>(inScale.y()));
+}
+
+void GraphView::mouseReleaseEvent(QMouseEvent*) {
+    if (pressedPanel_ < 0)
+        return;
+    const int panel = pressedPanel_;
+    pressedPanel_ = -1;
+    afterAction([this, panel] { engine_->panelClick(panel); });
+}
+
+} // namespace lt::ui

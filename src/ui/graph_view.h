@@ -1,0 +1,76 @@
+// The graph area of the main window: the three panels with their labels and
+// cursor, the graph buttons, and the data listing beside them. It shows the
+// graph engine's models and passes clicks back to the engine and the graph.
+#pragma once
+
+#include <QElapsedTimer>
+#include <QListWidget>
+#include <QPushButton>
+#include <QWidget>
+#include <array>
+#include <functional>
+
+#include "analysis/profile_graph.h"
+#include "graph/graph_engine.h"
+#include "ui/qt_canvas.h"
+
+namespace lt::ui {
+
+inline constexpr int kListingWidthPixels = 230;
+
+class GraphView : public QWidget {
+    Q_OBJECT
+
+  public:
+    explicit GraphView(QWidget* parent = nullptr);
+
+    void attach(GraphEngine& engine, ProfileGraph& graph);
+    std::array<QtCanvas, kPanelCount>& canvases() { return canvases_; }
+    // The engine's graph area follows the widget's size (less the listing).
+    void fitAreaToWidget();
+    // Shows the models again.
+    void refresh();
+
+  signals:
+    void changed();
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+  private:
+    int panelAt(QPoint pixel, QPointF& inScale) const;
+    void refreshListing();
+    void placeButtons();
+    void afterAction(const std::function<void()>& action);
+
+    GraphEngine* engine_ = nullptr;
+    ProfileGraph* graph_ = nullptr;
+    std::array<QtCanvas, kPanelCount> canvases_;
+    QListWidget* listing_ = nullptr;
+    QPushButton* off_ = nullptr;
+    QPushButton* ret_ = nullptr;
+    QPushButton* adv_ = nullptr;
+    int pressedPanel_ = -1;
+    bool syncing_ = false;
+};
+
+// Lets window events run while a graph is drawn, at most every few
+// milliseconds, and shows what was drawn so far each time.
+class GraphEventPump : public EventPump {
+  public:
+    GraphEventPump(EventPump& inner, std::function<void()> beforeEvents)
+        : inner_(inner), beforeEvents_(std::move(beforeEvents)) {
+        sinceLast_.start();
+    }
+    void processEvents() override;
+
+  private:
+    EventPump& inner_;
+    std::function<void()> beforeEvents_;
+    QElapsedTimer sinceLast_;
+};
+
+} // namespace lt::ui

@@ -1,0 +1,166 @@
+#include "ui/graph_view_painter.h"
+
+#include <QFontMetrics>
+
+namespace lt::ui {
+
+namespace {
+
+// 15 twips to a logical pixel.
+int toPixels(int twips) {
+    return (twips + (twips >= 0 ? 7 : -7)) / 15;
+}
+
+QString latin1(const std::string& text) {
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// A label's text with its CR (or CR LF) line breaks.
+QString labelText(const std::string& text) {
+    QString shown = latin1(text);
+    shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return shown;
+}
+
+void paintScaleLabels(QPainter& painter, const GraphPanel& panel, const QtCanvas& canvas,
+                      QPoint origin) {
+    QFont font = painter.font();
+    font.setPointSizeF(8);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    if (panel.upperLabel.visible)
+        painter.drawText(origin + QPoint(2, 12), latin1(panel.upperLabel.text));
+    if (panel.lowerLabel.visible) {
+        const QPointF at = canvas.toPixel(0, panel.lowerLabel.y);
+        painter.drawText(origin + QPoint(2, static_cast<int>(at.y())),
+                         latin1(panel.lowerLabel.text));
+    }
+}
+
+void paintCursor(QPainter& painter, const GraphPanel& panel, const QtCanvas& canvas,
+                 QPoint origin) {
+    if (!panel.cursor.visible)
+        return;
+    QFont font = painter.font();
+    font.setPointSizeF(13.5);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    const QPointF centre = canvas.toPixel(panel.cursor.x, panel.cursor.y) + origin;
+    const QRectF box(centre.x() - 10, centre.y() - 12, 20, 24);
+    painter.drawText(box, Qt::AlignCenter, QStringLiteral("+"));
+}
+
+} // namespace
+
+QSize graphAreaPixels(const GraphArea& area) {
+    return {toPixels(area.widthTwips), toPixels(area.heightTwips)};
+}
+
+void paintGraphArea(QPainter& painter, const GraphScene& scene) {
+    const GraphArea& area = scene.area;
+    const QRect bounds(QPoint(0, 0), graphAreaPixels(area));
+    painter.save();
+    painter.setClipRect(bounds);
+    painter.fillRect(bounds, QColor(240, 240, 240));
+    for (std::size_t e = 0; e < scene.canvases.size(); ++e) {
+        const GraphPanel& panel = area.panels[e];
+        if (!panel.visible)
+            continue;
+        const QPoint origin(toPixels(panel.leftTwips), toPixels(panel.topTwips));
+        scene.canvases[e].drawOnto(painter, origin);
+        paintScaleLabels(painter, panel, scene.canvases[e], origin);
+    }
+    for (std::size_t e = 0; e < scene.canvases.size(); ++e) {
+        const GraphPanel& panel = area.panels[e];
+        if (panel.visible)
+            paintCursor(painter, panel, scene.canvases[e],
+                        QPoint(toPixels(panel.leftTwips), toPixels(panel.topTwips)));
+    }
+
+    QFont font = painter.font();
+    font.setPointSizeF(8.25);
+    font.setBold(false);
+    painter.setFont(font);
+    painter.setPen(QColor(255, 0, 0));
+    painter.drawText(QRect(2, 2, bounds.width() / 10, 20), Qt::AlignLeft | Qt::AlignTop,
+                     latin1(area.unitsLabel));
+    painter.setPen(Qt::black);
+    const int statusLeft = static_cast<int>(bounds.width() * 0.09);
+    painter.drawText(QRect(statusLeft, 2, bounds.width() - statusLeft, 30),
+                     Qt::AlignLeft | Qt::AlignTop, labelText(scene.profile.statusLabel2));
+    if (scene.profile.shiftLabelVisible) {
+        font.setBold(true);
+        painter.setFont(font);
+        painter.drawText(QRect(statusLeft, 30, 300, 30), Qt::AlignLeft | Qt::AlignTop,
+                         labelText(scene.profile.shiftLabel));
+    }
+    painter.restore();
+}
+
+GraphButtonPlaces graphButtonPlaces(const GraphArea& area, const ProfileGraphState& profile) {
+    const int right = toPixels(area.widthTwips) - 4;
+    const int advWidth =
+        profile.advButtonWidthTwips > 0 ? toPixels(profile.advButtonWidthTwips) : 40;
+    GraphButtonPlaces places;
+    places.adv = QRect(right - advWidth, 2, advWidth, 20);
+    places.ret = QRect(places.adv.left() - 44, 2, 40, 20);
+    places.off = QRect(places.ret.left() - 44, 2, 40, 20);
+    return places;
+}
+
+void paintGraphButtons(QPainter& painter, const GraphScene& scene) {
+    if (!scene.area.graphButtonsVisible && scene.profile.advButtonCaption == "Adv")
+        return;
+    const GraphButtonPlaces places = graphButtonPlaces(scene.area, scene.profile);
+    painter.save();
+    QFont font = painter.font();
+    font.setPointSizeF(8);
+    painter.setFont(font);
+    auto button = [&](QRect r, const QString& caption) {
+        painter.fillRect(r, QColor(225, 225, 225));
+        painter.setPen(QColor(120, 120, 120));
+        painter.drawRect(r.adjusted(0, 0, -1, -1));
+        painter.setPen(Qt::black);
+        painter.drawText(r, Qt::AlignCenter, caption);
+    };
+    if (scene.area.graphButtonsVisible) {
+        button(places.off, QStringLiteral("Off"));
+        button(places.ret, QStringLiteral("Ret"));
+    }
+    button(places.adv, latin1(scene.profile.advButtonCaption));
+    painter.restore();
+}
+
+void paintListing(QPainter& painter, QRect where, const ListingBox& listing) {
+    painter.save();
+    painter.fillRect(where, Qt::white);
+    painter.setPen(QColor(120, 120, 120));
+    painter.drawRect(where.adjusted(0, 0, -1, -1));
+    QFont font(QStringLiteral("Monospace"));
+    font.setStyleHint(QFont::TypeWriter);
+    font.setPointSizeF(8);
+    painter.setFont(font);
+    const int lineHeight = QFontMetrics(font).height();
+    painter.setPen(Qt::black);
+    painter.drawText(where.left() + 4, where.top() + lineHeight, latin1(listing.columnHeading));
+    const int rows = std::max(1, (where.height() - 2 * lineHeight) / lineHeight);
+    const int count = static_cast<int>(listing.lines.size());
+    // Keep the selected line in view, as a list box scrolls to it.
+    int first = 0;
+    if (listing.ListIndex >= rows)
+        first = std::min(listing.ListIndex - rows / 2, std::max(0, count - rows));
+    for (int r = 0; r < rows && first + r < count; ++r) {
+        const int y = where.top() + lineHeight * (r + 2);
+        const QRect lineBox(where.left() + 1, y - lineHeight + 3, where.width() - 2, lineHeight);
+        const bool selected = first + r == listing.ListIndex;
+        if (selected)
+            painter.fillRect(lineBox, QColor(0, 120, 215));
+        painter.setPen(selected ? Qt::white : Qt::black);
+        painter.drawText(where.left() + 4, y,
+                         latin1(listing.lines[static_cast<std::size_t>(first + r)]));
+    }
+    painter.restore();
+}
+
+} // namespace lt::ui

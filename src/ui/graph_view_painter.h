@@ -1,0 +1,39 @@
+// Paints the graph area as the window shows it: the panels' surfaces, their
+// scale labels, the units and status labels, the shift label and the "+"
+// cursor markers. The window and the command-line tool's PNG share it.
+#pragma once
+
+#include <QPainter>
+#include <QRect>
+#include <array>
+
+#include "analysis/profile_graph_state.h"
+#include "graph/graph_model.h"
+#include "ui/qt_canvas.h"
+
+namespace lt::ui {
+
+struct GraphScene {
+    const GraphArea& area;
+    const std::array<QtCanvas, kPanelCount>& canvases;
+    const ProfileGraphState& profile;
+};
+
+// Pixel size of the graph area and of each panel.
+QSize graphAreaPixels(const GraphArea& area);
+
+void paintGraphArea(QPainter& painter, const GraphScene& scene);
+// The graph buttons as the window places them, for pictures without widgets.
+void paintGraphButtons(QPainter& painter, const GraphScene& scene);
+// The data listing with its heading and selected line, for pictures without widgets.
+void paintListing(QPainter& painter, QRect where, const ListingBox& listing);
+
+// Where the graph buttons sit, right-aligned at the top of the graph area.
+struct GraphButtonPlaces {
+    QRect off;
+    QRect ret;
+    QRect adv;
+};
+GraphButtonPlaces graphButtonPlaces(const GraphArea& area, const ProfileGraphState& profile);
+
+} // namespace lt::ui
