@@ -39,7 +39,8 @@ struct ProfileTruth {
     std::vector<double> sampleDegrees; // crank degrees of every sample, glitch-free
 };
 
-// Cam lift in inches of one lobe at a crank angle measured from its peak.
+// Cam lift in inches of one lobe at a crank angle measured from its peak
+// (solves the lobe on each call; keep a LobeShape for many points).
 double lobeCamLift(const LobeSpec& lobe, double degreesFromPeak);
 
 struct SynthOptions {

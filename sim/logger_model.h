@@ -25,6 +25,10 @@ class LoggerModel {
     void disconnect(double time);
     bool connected() const { return connected_; }
 
+    // The moment the scenario's clock start holds; without it, the first
+    // connection.
+    void startClockAt(double time) { origin_ = time; }
+
     // Bytes that arrived from the host at `time` (seconds, never decreasing).
     void receive(double time, std::string_view bytes);
 

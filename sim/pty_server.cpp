@@ -53,6 +53,7 @@ std::optional<std::string> PtyServer::open() {
     fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK);
     path_ = name;
     start_ = std::chrono::steady_clock::now();
+    logger_.startClockAt(0);
     return std::nullopt;
 }
 

@@ -4,7 +4,9 @@ namespace lt::sim {
 
 SimulatedSerialPort::SimulatedSerialPort(LoggerModel& logger, Clock& clock, int loggerPort,
                                          std::set<int> otherPorts)
-    : logger_(logger), clock_(clock), loggerPort_(loggerPort), otherPorts_(std::move(otherPorts)) {}
+    : logger_(logger), clock_(clock), loggerPort_(loggerPort), otherPorts_(std::move(otherPorts)) {
+    logger_.startClockAt(now());
+}
 
 double SimulatedSerialPort::now() {
     // The model's time never runs backwards, also across midnight.

@@ -22,8 +22,8 @@ struct SentBytes {
 
 class SimulatedSerialPort : public SerialPort {
   public:
-    // The logger hangs on `loggerPort`; the other numbers in `otherPorts`
-    // open but nothing answers there; any other number fails to open.
+    // The logger's clock starts now. The logger hangs on `loggerPort`; the other numbers in
+    // `otherPorts` open but nothing answers there; any other number fails to open.
     SimulatedSerialPort(LoggerModel& logger, Clock& clock, int loggerPort = 1,
                         std::set<int> otherPorts = {});
 
