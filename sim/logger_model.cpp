@@ -255,9 +255,11 @@ void LoggerModel::produceLiveOutput(double time) {
             // A prompt without a line end: the logger waits at it.
             out_.add(t, charsPerSecond(), "PLEASE SEND A COMMAND> ");
         } else {
+            // Three blanks apart, like the program's own listing lines: commas
+            // would make the program read the values as degrees Celsius.
             char line[96];
             double phase = t * 2 * 3.14159265358979 / 6;
-            std::snprintf(line, sizeof line, "%ld,%.3f,%.3f,%.1f,%.0f\r\n", std::lround(t * 10),
+            std::snprintf(line, sizeof line, "%ld   %.3f   %.3f   %.1f   %.0f\r\n", std::lround(t * 10),
                           0.2 + 0.18 * std::sin(phase), 0.2 + 0.18 * std::cos(phase),
                           14.7 + 5 * std::sin(phase / 3), 150 + 10 * std::sin(phase * 2));
             out_.add(t, charsPerSecond(), line);

@@ -331,7 +331,7 @@ TEST_F(LoggerLink, LiveReadingsAtNineSixHundred) {
     ASSERT_FALSE(port->open(1, "9600,N,8,1").has_value());
     std::string stream = collect(1);
     EXPECT_GE(std::count(stream.begin(), stream.end(), '\n'), 8);
-    EXPECT_NE(stream.find(",0."), std::string::npos);
+    EXPECT_NE(stream.find("   0."), std::string::npos);
 
     ScenarioSetup setup;
     setup.live = LiveMode::Waiting;
