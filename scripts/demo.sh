@@ -32,7 +32,7 @@ fi
 
 # The simulator prints its device path as its first line.
 simout="$(mktemp)"
-"$sim" --records 5 --log "$simlog" >"$simout" &
+"$sim" --scenario "$here/sim/scenarios/demo.txt" --log "$simlog" >"$simout" &
 simpid=$!
 trap 'kill "$simpid" 2>/dev/null || true; wait "$simpid" 2>/dev/null || true; rm -f "$simout"' EXIT
 device=""

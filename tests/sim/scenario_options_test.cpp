@@ -1,7 +1,10 @@
 // Scenario options and files of lobetracker-sim.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "sim/scenario_setup.h"
+#include "support/temp_folder.h"
 
 namespace lt::sim {
 namespace {
@@ -32,6 +35,18 @@ TEST(ScenarioOptions, FileLinesSetTheScenario) {
     LoggerScenario built = buildScenario(s);
     EXPECT_EQ(built.records.size(), 7u);
     EXPECT_FALSE(built.profileReply.empty());
+}
+
+TEST(ScenarioOptions, ShippedScenarioFilesRead) {
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(LOBETRACKER_SCENARIOS)) {
+        SCOPED_TRACE(entry.path().string());
+        ScenarioSetup s;
+        EXPECT_EQ(applyScenarioText(s, lt::test::readAll(entry.path())), "");
+        EXPECT_FALSE(buildScenario(s).profileReply.empty());
+        ++files;
+    }
+    EXPECT_GE(files, 3);
 }
 
 TEST(ScenarioOptions, ErrorsNameTheLine) {
