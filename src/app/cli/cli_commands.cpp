@@ -9,6 +9,9 @@ int runRecords(CliContext&, const std::vector<std::string>&);
 int runUpload(CliContext&, const std::vector<std::string>&);
 int runClock(CliContext&, const std::vector<std::string>&);
 int runPorts(CliContext&, const std::vector<std::string>&);
+int runListing(CliContext&, const std::vector<std::string>&);
+int runCamData(CliContext&, const std::vector<std::string>&);
+int runCompression(CliContext&, const std::vector<std::string>&);
 int runGraph(CliContext&, const std::vector<std::string>&);
 int runEvents(CliContext&, const std::vector<std::string>&);
 int runMatch(CliContext&, const std::vector<std::string>&);
@@ -21,6 +24,9 @@ const CliCommand kCommands[] = {
     {"upload", "[--yes|--no] [--file PATH]", runUpload},
     {"clock", "[--set]", runClock},
     {"ports", "", runPorts},
+    {"listing", "--record N [--file PATH]", runListing},
+    {"camdata", "FILE", runCamData},
+    {"compression", "(--record N | --all) [--file PATH]", runCompression},
     {"graph", "--record N [--file PATH] [--crate 602|604] [--shift DEG] [--cursor DEG] --png OUT",
      runGraph},
     {"events", "--record N [--file PATH] [--crate 602|604] [--shift DEG] [--differences]",

@@ -1,0 +1,24 @@
+// camdata: the event finder's report on a raw "Cam Data" file.
+#include "analysis/cam_events.h"
+#include "analysis/raw_cam_data.h"
+#include "app/cli/cli_command.h"
+#include "core/text_lines.h"
+
+namespace lt::cli {
+
+int runCamData(CliContext& context, const std::vector<std::string>& arguments) {
+    if (arguments.empty() || arguments[0].starts_with("--")) {
+        context.err << "lobetracker-cli: camdata needs a file\n";
+        return kCannotRun;
+    }
+    const std::optional<std::string> text = readFileBytes(arguments[0]);
+    if (!text) {
+        context.err << "lobetracker-cli: cannot read " << arguments[0] << '\n';
+        return kCannotRun;
+    }
+    RawCamData data = readRawCamData(*text);
+    context.out << FindCamEvents(data) << std::flush;
+    return 0;
+}
+
+} // namespace lt::cli

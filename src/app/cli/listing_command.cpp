@@ -1,0 +1,35 @@
+// listing: the listing text of a record's cam profile, exactly as the graph
+// and the data listing get it (CR LF line ends kept).
+#include <filesystem>
+
+#include "analysis/cam_profile_reader.h"
+#include "analysis/profile_calibration.h"
+#include "app/cli/analysis_support.h"
+#include "core/lenient_parse.h"
+
+namespace lt::cli {
+
+int runListing(CliContext& context, const std::vector<std::string>& arguments) {
+    const std::optional<int> row = recordArgument(context, arguments);
+    if (!row)
+        return kCannotRun;
+    const std::string name =
+        gridCellText(context.program.records.record(*row).fields[field::ProfileFile]);
+    if (trimBlanks(name).empty()) {
+        context.err << "lobetracker-cli: record " << *row << " has no profile file\n";
+        return kCannotRun;
+    }
+    if (!camProfilePath(context.program.folder, name) ||
+        !std::filesystem::is_regular_file(*camProfilePath(context.program.folder, name))) {
+        context.err << "lobetracker-cli: record " << *row << "'s profile file \"" << name
+                    << "\" is not a file in \"" << kCamProfilesFolder << "\"\n";
+        return kCannotRun;
+    }
+    CompRatioState state;
+    AnalysisContext analysis = analysisContext(context, state);
+    const CamProfileReading reading = ReadCamProfileFile(analysis, *row, name, 0);
+    context.out << reading.TotalInstr << std::flush;
+    return 0;
+}
+
+} // namespace lt::cli
