@@ -14,6 +14,10 @@ namespace lt::ui {
 MainWindow::MainWindow(Program& program, QWidget* parent)
     : QMainWindow(parent), program_(program), measure_(*this) {
     setObjectName(QStringLiteral("WideBandAF"));
+    // The layout's twips were laid out for an 8-point window font.
+    QFont windowFont = font();
+    windowFont.setPointSize(8);
+    setFont(windowFont);
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("Client"));
     setCentralWidget(client);

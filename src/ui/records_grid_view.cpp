@@ -16,6 +16,11 @@ RecordsGridView::RecordsGridView(Program& program, QWidget* parent)
     setSelectionMode(QAbstractItemView::ContiguousSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setWordWrap(false);
+    // Narrow columns clip their text, as a plain grid does.
+    setTextElideMode(Qt::ElideNone);
+    // Record names are fitted to the record column less 100 twips: the cells
+    // keep to a pixel of margin so that a fitted name shows whole.
+    setStyleSheet(QStringLiteral("QTableView::item { padding: 0px 0px 0px 1px; }"));
     verticalHeader()->hide();
     // Fixed row heights keep 10,000 rows as cheap as 10.
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
