@@ -1,0 +1,313 @@
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "analysis/profile_graph.h"
+#include "core/lenient_parse.h"
+#include "core/text_lines.h"
+#include "graph/cam_listing.h"
+#include "graph/graph_fixture.h"
+#include "support/scripted_dialogs.h"
+#include "support/temp_folder.h"
+
+namespace lt::test {
+namespace {
+
+class RecordingLauncher : public Launcher {
+  public:
+    bool startDetached(const std::string& program,
+                       const std::vector<std::string>& arguments) override {
+        started.push_back(program + " " + arguments.at(0));
+        return true;
+    }
+    std::vector<std::string> started;
+};
+
+struct ReadRequest {
+    int row;
+    std::string file;
+    std::int16_t DoBaseline;
+};
+
+struct ProfileGraphFixture : GraphFixture {
+    ProfileGraphFixture() {
+        window.CamMode = 1;
+        window.DataFileName = "Example";
+        grid.setSize(10, 25);
+        grid.setCell(2, 0, "2 Street cam");
+        grid.setCell(2, 24, "CP0000010.txt");
+        grid.setCell(3, 0, "3 No profile");
+        grid.selectSingleRow(2);
+        listings["CP0000010.txt"] = camListing(exhaustLobe(), intakeLobe());
+        listings["CP0000003.txt"] = camListing(exhaustLobe(-4), intakeLobe(-4));
+    }
+
+    void withBaseline() {
+        settings.BaselineProfileFile = "CP0000003.txt";
+        settings.BaselineRecordName = "1 GM 602 crate cam";
+        settings.BaselineFileName = "GM 602";
+    }
+
+    std::map<std::string, std::string> listings;
+    std::vector<ReadRequest> reads;
+    GridModel grid;
+    RecordTable records;
+    TempFolder home;
+    ProgramFolder folder{home.path()};
+    ScriptedDialogs dialogs;
+    RecordingLauncher launcher;
+    int relayouts = 0;
+    int exits = 0;
+    int updates = 0;
+    ProfileGraph graph{
+        ProfileGraphHost{engine, settings, window, grid, records, folder, dialogs, events, launcher,
+                         [this](int row, const std::string& file, std::int16_t DoBaseline) {
+                             reads.push_back({row, file, DoBaseline});
+                             return ProfileListing{listings[file], {}};
+                         },
+                         [this] { ++relayouts; }, [this] { ++exits; }, [this] { ++updates; }}};
+};
+
+constexpr const char* kNotice =
+    "You will have to turn Off the graph, then redraw it to see this change.";
+
+TEST(ProfileGraph, ARowWithoutProfileFileKeepsTheGrid) {
+    ProfileGraphFixture f;
+    f.grid.selectSingleRow(3);
+    f.graph.graphButton();
+    ASSERT_EQ(f.dialogs.messages.size(), 1u);
+    EXPECT_TRUE(f.dialogs.messages[0].text.starts_with("You must select (click on) a row where"));
+    EXPECT_TRUE(f.graph.state.gridVisible);
+    EXPECT_TRUE(f.reads.empty());
+    EXPECT_EQ(f.graph.state.graphButtonCaption, "Graph Profile");
+}
+
+TEST(ProfileGraph, BaselineIsDrawnInBlackFirstThenTheProfileOverIt) {
+    ProfileGraphFixture f;
+    f.withBaseline();
+    f.graph.graphButton();
+    ASSERT_EQ(f.reads.size(), 2u);
+    EXPECT_EQ(f.reads[0].file, "CP0000003.txt");
+    EXPECT_EQ(f.reads[0].DoBaseline, 1);
+    EXPECT_EQ(f.reads[1].file, "CP0000010.txt");
+    EXPECT_EQ(f.reads[1].DoBaseline, 0);
+    EXPECT_EQ(f.reads[1].row, 2);
+    const auto curves = f.canvases[0].curveLines();
+    ASSERT_EQ(curves.size(), 2u * 720u * 2u);
+    EXPECT_EQ(curves.front().colour, colour::Black);
+    EXPECT_EQ(curves.back().colour, colour::LightBlue);
+    // Only the baseline pass cleared the panel.
+    EXPECT_EQ(f.canvases[0].clears, 1);
+    EXPECT_EQ(f.engine.state.BaselinePass, 0);
+    EXPECT_EQ(f.engine.state.traceColours[0], colour::LightRed);
+    EXPECT_EQ(f.graph.state.graphButtonCaption, "Turn Off Graph");
+    EXPECT_FALSE(f.graph.state.gridVisible);
+    EXPECT_TRUE(f.engine.listing.visible);
+    EXPECT_EQ(f.grid.CurrentRecordName, "2 Street cam");
+    // Both passes keep their points for the match.
+    EXPECT_EQ(f.graph.state.ProfilePoints.at(720, quantity::Degree, pass::Baseline), 720);
+    EXPECT_EQ(f.graph.state.ProfilePoints.at(720, quantity::Degree, pass::Current), 720);
+    using E = EventCrossingTable;
+    EXPECT_FALSE(
+        f.graph.state.EventCrossings.at(1, pass::Baseline, E::Opening, E::Exhaust).empty());
+    EXPECT_FALSE(f.graph.state.EventCrossings.at(1, pass::Current, E::Opening, E::Exhaust).empty());
+}
+
+TEST(ProfileGraph, ShiftLabelAndReportLine) {
+    ProfileGraphFixture f;
+    f.withBaseline();
+    f.settings.GraphReportChoice = 1;
+    f.graph.state.ProfileShiftDeg = 5;
+    f.graph.graphButton();
+    EXPECT_EQ(f.graph.state.shiftLabel, "5.0 deg retard\r\nBaseline: 0 adv");
+    EXPECT_TRUE(f.graph.state.shiftLabelVisible);
+    const auto report = splitLines(readAll(f.home / "CamEvents.txt"));
+    ASSERT_GT(report.size(), 3u);
+    EXPECT_EQ(report[2], "  5.0 deg retard, Baseline: 0 adv");
+    // The crossings of the current pass carry the shift.
+    using E = EventCrossingTable;
+    const double shifted =
+        parseNumber(f.graph.state.EventCrossings.at(1, 0, E::Opening, E::Exhaust));
+    const double base = parseNumber(f.graph.state.EventCrossings.at(1, 1, E::Opening, E::Exhaust));
+    EXPECT_NEAR(shifted - base, 9, 0.2);
+}
+
+TEST(ProfileGraph, ReportOpensInTheViewerWithTheNoticeOncePerRun) {
+    ProfileGraphFixture f;
+    f.settings.GraphReportChoice = 2;
+    f.graph.drawGraph();
+    f.graph.drawGraph();
+    const std::string path = (f.home.path() / "CamEvents.txt").string();
+    EXPECT_EQ(f.launcher.started,
+              (std::vector<std::string>{"xdg-open " + path, "xdg-open " + path}));
+    EXPECT_EQ(
+        f.dialogs.texts(),
+        std::vector<std::string>{"When you are finished viewing the  document, click on the "
+                                 "[X] box in the upper right corner to return to this program."});
+    EXPECT_EQ(f.graph.state.ReportViewerNoticeShown, 1);
+}
+
+TEST(ProfileGraph, KestrovaGetsTheHandOffFileAndTheSendButton) {
+    ProfileGraphFixture f;
+    f.window.LaunchedByKestrova = 1;
+    f.graph.drawGraph();
+    const auto lines = splitLines(readAll(f.home / "KestrovaOut.txt"));
+    ASSERT_EQ(lines.size(), 1u + 25u + 1u + 721u + 1u);
+    EXPECT_EQ(lines[0], "Lobetracker results v1.1 A");
+    EXPECT_EQ(lines[1], "2 Street cam");
+    EXPECT_EQ(lines[25], "CP0000010.txt");
+    EXPECT_EQ(lines[26], "End of Columns");
+    EXPECT_EQ(lines[27], f.engine.listing.lines.front());
+    EXPECT_EQ(lines.back(), "End of Data from Lobetracker");
+    EXPECT_EQ(f.graph.state.advButtonCaption, "Send to Kestrova");
+    EXPECT_EQ(f.graph.state.advButtonWidthTwips, 1950);
+    EXPECT_FALSE(f.engine.area.graphButtonsVisible);
+
+    f.dialogs.answer(Answer::No);
+    f.graph.advanceButton();
+    EXPECT_EQ(f.exits, 0);
+    f.dialogs.answer(Answer::Yes);
+    f.graph.advanceButton();
+    EXPECT_EQ(f.window.ReturnToKestrova, 1);
+    EXPECT_EQ(f.exits, 1);
+    EXPECT_EQ(f.dialogs.messages.back().title, "Return to Kestrova?");
+}
+
+TEST(ProfileGraphButtons, ShiftBoxAnswers) {
+    const struct {
+        bool advance;
+        bool baseline;
+        std::vector<std::optional<std::string>> typed;
+        float shift;
+        std::vector<std::string> messages;
+    } cases[] = {
+        {false, false, {"7"}, 7, {kNotice}},
+        {true, false, {"3"}, -3, {kNotice}},
+        {false, false, {""}, 1.5f, {}},
+        {false, false, {std::nullopt}, 1.5f, {}},
+        {false,
+         false,
+         {"25", std::nullopt},
+         1.5f,
+         {"The number must be between 0 and 20.  Try again, or 'Cancel'."}},
+        {false,
+         false,
+         {"-1", "20"},
+         20,
+         {"The number must be between 0 and 20.  Try again, or 'Cancel'.", kNotice}},
+        {true, false, {"F"}, 0, {kNotice}},
+    };
+    for (const auto& c : cases) {
+        ProfileGraphFixture f;
+        if (c.baseline)
+            f.withBaseline();
+        f.graph.state.ProfileShiftDeg = 1.5f;
+        for (const auto& t : c.typed)
+            f.dialogs.type(t);
+        c.advance ? f.graph.advanceButton() : f.graph.retardButton();
+        const std::string label = c.typed.front().value_or("<cancel>");
+        EXPECT_EQ(f.graph.state.ProfileShiftDeg, c.shift) << label;
+        EXPECT_EQ(f.dialogs.texts(), c.messages) << label;
+        ASSERT_FALSE(f.dialogs.inputs.empty());
+        EXPECT_EQ(f.dialogs.inputs[0].title, "Degrees of Advance");
+        EXPECT_EQ(f.dialogs.inputs[0].defaultText, " ");
+        EXPECT_EQ(f.dialogs.inputs[0].prompt,
+                  std::string("Enter the degrees of ") + (c.advance ? "Advance" : "Retard") +
+                      " you want in the Cam Profile, a number from 0 to 20.");
+    }
+}
+
+TEST(ProfileGraphButtons, FindAsksToKeepTheClosestMatch) {
+    ProfileGraphFixture f;
+    f.withBaseline();
+    f.graph.drawGraph();
+    f.dialogs.type("f");
+    f.dialogs.answer(Answer::Yes);
+    f.graph.retardButton();
+    EXPECT_TRUE(f.dialogs.inputs[0].prompt.ends_with(
+        "\r\rEnter 'F' if you want the program to Find the amount of Advance or Retard to produce "
+        "the closest match between the Current profile and the Baseline profile."));
+    ASSERT_EQ(f.dialogs.messages.size(), 2u);
+    // The baseline runs 4 degrees early: the profile wants 4 degrees of advance.
+    EXPECT_EQ(f.dialogs.messages[0].title, "Keep  4 deg of Advance ?");
+    EXPECT_EQ(f.dialogs.messages[0].text,
+              "Closest match was obtained at  4 deg of Advance ?\r\rDo you want to keep this?");
+    EXPECT_EQ(f.dialogs.messages[0].buttons, Buttons::YesNoCancel);
+    EXPECT_EQ(f.dialogs.messages[1].text, kNotice);
+    EXPECT_EQ(f.graph.state.ProfileShiftDeg, -4);
+}
+
+TEST(ProfileGraphButtons, ADistantBaselineIsCalledUnreliableAndNoKeepsTheShift) {
+    ProfileGraphFixture f;
+    f.withBaseline();
+    f.listings["CP0000003.txt"] =
+        camListing([](double) { return 0.3; }, [](double) { return 0.3; });
+    f.graph.drawGraph();
+    f.dialogs.answer(Answer::No);
+    f.graph.findClosestMatch();
+    ASSERT_EQ(f.dialogs.messages.size(), 1u);
+    const std::string& text = f.dialogs.messages[0].text;
+    EXPECT_NE(
+        text.find("\r\rNote:  The average difference in lift between these 2 profiles is about ."),
+        std::string::npos);
+    EXPECT_NE(text.find("These 2 profiles are VERY MUCH different from each other, so this "
+                        "suggested "),
+              std::string::npos);
+    EXPECT_EQ(f.graph.state.ProfileShiftDeg, 0);
+}
+
+TEST(ProfileGraphButtons, OffClearsTheShiftAndHidesTheCursor) {
+    ProfileGraphFixture f;
+    f.graph.drawGraph();
+    f.engine.panelMouseDown(0, 100, 0);
+    f.engine.panelClick(0);
+    f.graph.state.ProfileShiftDeg = 6;
+    f.graph.offButton();
+    EXPECT_EQ(f.graph.state.ProfileShiftDeg, 0);
+    EXPECT_FALSE(f.engine.area.panels[0].cursor.visible);
+    EXPECT_EQ(f.dialogs.texts(), std::vector<std::string>{kNotice});
+}
+
+TEST(ProfileGraph, TurnOffShowsTheGridAgain) {
+    ProfileGraphFixture f;
+    f.graph.graphButton();
+    f.graph.graphButton();
+    EXPECT_EQ(f.graph.state.graphButtonCaption, "Graph Data");
+    EXPECT_TRUE(f.graph.state.gridVisible);
+    EXPECT_TRUE(f.graph.state.logoVisible);
+    EXPECT_FALSE(f.engine.listing.visible);
+    EXPECT_EQ(f.relayouts, 1);
+    f.graph.graphButton(); // "Graph Data" draws again
+    EXPECT_EQ(f.graph.state.graphButtonCaption, "Turn Off Graph");
+}
+
+TEST(ProfileGraph, AShorterProfileLeavesNoPointsOfTheLongerOneForTheMatch) {
+    ProfileGraphFixture f;
+    f.graph.drawGraph();
+    f.listings["CP0000010.txt"] = camListing(exhaustLobe(), intakeLobe(), 0, 720, 2);
+    f.graph.drawGraph();
+    EXPECT_EQ(f.graph.state.ProfilePoints.at(360, quantity::Degree, pass::Current), 720);
+    EXPECT_EQ(f.graph.state.ProfilePoints.at(361, quantity::Degree, pass::Current), 0);
+}
+
+TEST(ProfileGraphMenus, SettingsAndMessages) {
+    ProfileGraphFixture f;
+    f.graph.chooseExtraData(1);
+    f.graph.chooseReport(2);
+    f.graph.chooseReport(0);
+    EXPECT_EQ(f.settings.GraphExtraData, 1);
+    EXPECT_EQ(f.settings.GraphReportChoice, 0);
+    EXPECT_EQ(f.updates, 3);
+    EXPECT_EQ(
+        f.dialogs.texts(),
+        (std::vector<std::string>{
+            "Instantaneous RPM will now be shown on the graphs.",
+            "Now a report of events and duration at various lifts, and the difference between "
+            "the current Cam File and the Baseline file (if any), will be offered each time "
+            "you create a graph.",
+            "Now NO report of events and duration at various lifts will be offered when you "
+            "create a graph."}));
+}
+
+} // namespace
+} // namespace lt::test
