@@ -13,6 +13,8 @@ Program::Program(ProgramFolder folder_, HostServices host_)
     // The upload, the export and the profile graph bring these buttons' commands.
     for (Control c : {Control::ReadDataButton, Control::ExportButton, Control::GraphButton})
         layout[c].enabled = false;
+    link.hooks().FillGrid = [this] { FillGrid(); };
+    link.hooks().graphShown = [this] { return !layout[Control::RecordsGrid].visible; };
 }
 
 void Program::WriteCaption(const std::string& TempFN) {
