@@ -42,7 +42,9 @@ struct CamModel {
     LobeSpec exhaust{206, 0.410, 116, 1.5, 0.0};
 
     std::string templateName = "HYD 1.5";
-    std::array<double, 4> checkLifts{0.050, 0.006, 0.100, 0.200}; // cam lift, inches
+    // Cam lifts, inches, at which the record reports events; the first is the
+    // rated lift. One above a lobe's lift reports the nose as both events.
+    std::array<double, 4> checkLifts{0.050, 0.006, 0.100, 0.200};
     double liftCal1 = 0.0003662; // intake sensor (channel B), inches of valve lift per count
     double liftCal2 = 0.0003662; // exhaust sensor (channel A)
     int idleCountsA = 310;       // lift channel reading with the valve closed
