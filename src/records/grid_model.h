@@ -40,6 +40,8 @@ class GridModel {
     int selEndRow = 1;
     void selectSingleRow(int row);
     bool multiRowSelection() const { return selEndRow != currentRow; }
+    // Whether the selection spanned several rows when the last click collapsed it.
+    bool clickedMultiRowSelection = false;
 
     // While 1, changes of the record comment box are not taken as edits.
     std::int16_t FillingGrid = 0;

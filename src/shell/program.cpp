@@ -88,6 +88,7 @@ void Program::gridSelectionChanged(int firstRow, int lastRow) {
 
 void Program::GridClick(int HelpRow) {
     // A click works on one row: a selection of several collapses to its start.
+    grid.clickedMultiRowSelection = grid.multiRowSelection();
     grid.selectSingleRow(grid.currentRow);
     commentEditing().showRecordComment(HelpRow);
 }

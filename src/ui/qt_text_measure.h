@@ -1,7 +1,10 @@
 // Text widths in twips, measured in a widget's font.
 #pragma once
 
+#include <QFont>
+#include <QFontMetrics>
 #include <QWidget>
+#include <optional>
 
 #include "core/host.h"
 
@@ -14,6 +17,9 @@ class QtTextMeasure : public TextMeasure {
 
   private:
     const QWidget& widget_;
+    // Kept while the widget's font stays the same: a grid refill measures many names.
+    mutable QFont font_;
+    mutable std::optional<QFontMetrics> metrics_;
 };
 
 } // namespace lt::ui

@@ -156,6 +156,35 @@ TEST(WindowEvents, ASmallWindowKeepsAMinimumGraphAreaUnderTheGrid) {
     EXPECT_EQ(bench.program.grid.colWidth(3), 1500);
 }
 
+TEST(WindowEvents, AGridClickCollapsesTheSelectionAndShowsTheComment) {
+    ProgramBench bench;
+    bench.writeDataFile("Engine", 5);
+    bench.startAndShow();
+    bench.program.gridSelectionChanged(2, 4);
+    bench.program.GridClick(2);
+    EXPECT_EQ(bench.program.grid.currentRow, 2);
+    EXPECT_EQ(bench.program.grid.selEndRow, 2);
+    EXPECT_TRUE(bench.program.grid.clickedMultiRowSelection);
+    EXPECT_EQ(bench.program.comments.recordText, "Cam 2");
+    EXPECT_EQ(bench.program.window.DataChanged, 0) << "showing a comment is no edit";
+
+    bench.program.GridClick(2);
+    EXPECT_FALSE(bench.program.grid.clickedMultiRowSelection);
+}
+
+TEST(WindowEvents, TheRightButtonOnlyExplainsAndOtherPressesAreNoted) {
+    ProgramBench bench;
+    bench.startAndShow();
+    bench.program.gridMousePressed(MouseButton::Left, true, 1234);
+    EXPECT_TRUE(bench.program.grid.GridCtrlDown);
+    EXPECT_EQ(bench.program.grid.GridMouseX, 1234);
+    bench.program.gridMousePressed(MouseButton::Right, false, 99);
+    EXPECT_TRUE(bench.program.grid.GridCtrlDown) << "the right button records nothing";
+    ASSERT_EQ(bench.dialogs.texts().size(), 1u);
+    EXPECT_EQ(bench.dialogs.texts()[0].substr(0, 74),
+              "There are no commands which activate with the right mouse button click.\r\rH");
+}
+
 TEST(UpdateForm, ChecksFollowTheSettings) {
     struct Case {
         std::int16_t lineThickness, report, scale, findCR, crate;
