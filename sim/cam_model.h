@@ -50,7 +50,7 @@ struct CamModel {
     int idleCountsA = 310;       // lift channel reading with the valve closed
     int idleCountsB = 285;
     double rotCal = 0.0878906; // crank degrees per encoder count (4096 a turn)
-    int tdcCount = 12000;      // encoder count at firing TDC
+    int tdcCount = 12000;      // encoder count at firing TDC (encoderWraps picks its own)
     int deadBand = 3;
 
     double crankingRpm = 150;  // one sample every 5 ms
