@@ -19,6 +19,11 @@
 
 namespace lt {
 
+struct ListingLines {
+    std::vector<std::string>* lines = nullptr;
+    std::size_t count = 0;
+};
+
 // What the window does for the link; a hook left empty is skipped.
 struct LinkHooks {
     // The profile graph stands where the records grid is.
@@ -26,9 +31,9 @@ struct LinkHooks {
     std::function<void()> FillGrid;
     // The data listing, with segments on; the listing may change the text.
     std::function<void(std::string& TotalInstr)> FillList;
-    // The listing's lines that the RPM noise edit works on (all but the
-    // selected last one); nothing while there is no listing.
-    std::function<std::vector<std::string>*()> listingLines;
+    // The listing's lines and how many of them the RPM noise edit takes
+    // (those before the selected line); no lines while there is no listing.
+    std::function<ListingLines()> listingLines;
     // The progress line or the service panel changed.
     std::function<void()> changed;
     std::function<void(bool busy)> busyPointer;

@@ -1,5 +1,6 @@
 #include "link/rpm_noise.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/format_pattern.h"
@@ -27,18 +28,19 @@ double rpmValueOf(const std::string& line) {
     return parseNumber(afterFirstBlankTrimmed(afterFirstBlankTrimmed(line)));
 }
 
-void CheckBlowbyRPMForNoise(std::vector<std::string>& lines, std::string& TotalInstr,
-                            std::int16_t& edited) {
+void CheckBlowbyRPMForNoise(std::vector<std::string>& lines, std::size_t count,
+                            std::string& TotalInstr, std::int16_t& edited) {
+    count = std::min(count, lines.size());
     edited = 0;
     // The values as they stood before any edit: a corrected spike does not
     // change how its neighbour is judged.
     std::vector<double> values;
-    values.reserve(lines.size());
-    for (const std::string& line : lines)
-        values.push_back(rpmValueOf(line));
+    values.reserve(count);
+    for (std::size_t i = 0; i < count; ++i)
+        values.push_back(rpmValueOf(lines[i]));
 
     bool changed = false;
-    for (std::size_t i = 2; i < lines.size(); ++i) {
+    for (std::size_t i = 2; i < count; ++i) {
         const double a = values[i - 2], b = values[i - 1], x = values[i];
         if (!(x > 0 && a > 0))
             continue;
@@ -64,8 +66,8 @@ void CheckBlowbyRPMForNoise(std::vector<std::string>& lines, std::string& TotalI
         return;
     edited = 1;
     TotalInstr.clear();
-    for (const std::string& line : lines)
-        TotalInstr += line + "\r\n";
+    for (std::size_t i = 0; i < count; ++i)
+        TotalInstr += lines[i] + "\r\n";
 }
 
 } // namespace lt

@@ -8,10 +8,11 @@
 
 namespace lt {
 
-// Edits `lines` (the listing's lines but its selected last one) in place;
-// when one changed, edited is 1 and TotalInstr holds the lines, each with CR LF.
-void CheckBlowbyRPMForNoise(std::vector<std::string>& lines, std::string& TotalInstr,
-                            std::int16_t& edited);
+// Edits the first `count` listing lines in place (the listing passes those
+// before its selected line); when one changed, edited is 1 and TotalInstr
+// holds those lines, each with CR LF.
+void CheckBlowbyRPMForNoise(std::vector<std::string>& lines, std::size_t count,
+                            std::string& TotalInstr, std::int16_t& edited);
 
 // The RPM of a listing line: what follows its first two blank-separated columns.
 double rpmValueOf(const std::string& line);

@@ -132,11 +132,12 @@ void Upload::endOfPass(std::string& buffer) {
         link_.hooks.FillList(buffer);
     hideProgress(link_);
     if (link_.hooks.listingLines) {
-        if (std::vector<std::string>* lines = link_.hooks.listingLines()) {
-            std::string edited;
-            std::int16_t changed = 0;
-            CheckBlowbyRPMForNoise(*lines, edited, changed);
-        }
+        // The upload uses neither result of the edit.
+        const ListingLines listing = link_.hooks.listingLines();
+        std::string edited;
+        std::int16_t changed = 0;
+        if (listing.lines)
+            CheckBlowbyRPMForNoise(*listing.lines, listing.count, edited, changed);
     }
     link_.window.DataChanged = 1;
 }

@@ -83,7 +83,7 @@ TEST(CheckBlowbyRPMForNoise, ReplacesSingleLineSpikes) {
     for (Case& c : cases) {
         std::string total = "untouched";
         std::int16_t edited = 9;
-        CheckBlowbyRPMForNoise(c.lines, total, edited);
+        CheckBlowbyRPMForNoise(c.lines, c.lines.size(), total, edited);
         EXPECT_EQ(c.lines, c.expected) << c.name;
         EXPECT_EQ(edited, c.edited) << c.name;
         if (c.edited == 1)
@@ -91,6 +91,15 @@ TEST(CheckBlowbyRPMForNoise, ReplacesSingleLineSpikes) {
         else
             EXPECT_EQ(total, "untouched") << c.name;
     }
+}
+
+TEST(CheckBlowbyRPMForNoise, OnlyTheLinesBeforeTheSelectedOne) {
+    std::vector<std::string> lines = rpmLines({3000, 3500, 3006});
+    std::string total;
+    std::int16_t edited = 0;
+    CheckBlowbyRPMForNoise(lines, 2, total, edited);
+    EXPECT_EQ(lines, rpmLines({3000, 3500, 3006}));
+    EXPECT_EQ(edited, 0);
 }
 
 } // namespace

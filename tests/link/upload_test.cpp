@@ -90,6 +90,22 @@ TEST(Upload, FirstUploadStoresTheProfileAndTheRecords) {
     EXPECT_FALSE(bench.link.uploadBusy());
 }
 
+TEST(Upload, EachPassEndsWithTheRpmNoiseEditOfTheListing) {
+    LinkBench bench(LinkBench::scenario(1));
+    std::vector<std::string> listing;
+    int edits = 0;
+    bench.link.hooks().FillList = [&](std::string&) {
+        listing = {"0.0: 1.0 3000", "0.3: 1.0 3500", "0.6: 1.0 3006", "0.9: 1.0 3010"};
+    };
+    bench.link.hooks().listingLines = [&] {
+        ++edits;
+        return ListingLines{&listing, listing.size() - 1}; // the last line is selected
+    };
+    bench.link.ReadDataFromLogger();
+    EXPECT_EQ(edits, 2);
+    EXPECT_EQ(listing[1], "0.3: 1.0 3003");
+}
+
 TEST(Upload, SecondUploadWithoutANewMeasurement) {
     LinkBench bench(LinkBench::scenario(2));
     bench.link.ReadDataFromLogger();

@@ -11,8 +11,7 @@ int runClock(CliContext& context, const std::vector<std::string>& arguments) {
     ReadWriteConfig(ConfigDirection::Read, program.settings, program.configPath());
     ui::QtSerialPort port(
         ui::discoverPortDevices(context.options.portDevices, program.folder.root));
-    LoggerLink link(program.settings, program.window, program.records, program.folder, program.host,
-                    program.beforeRename);
+    LoggerLink& link = program.link;
     link.attachPort(port);
     std::string time, date;
     const bool set = hasFlag(arguments, "--set");

@@ -13,8 +13,7 @@ int runPorts(CliContext& context, const std::vector<std::string>&) {
     ReadWriteConfig(ConfigDirection::Read, program.settings, program.configPath());
     ui::QtSerialPort port(
         ui::discoverPortDevices(context.options.portDevices, program.folder.root));
-    LoggerLink link(program.settings, program.window, program.records, program.folder, program.host,
-                    program.beforeRename);
+    LoggerLink& link = program.link;
     link.attachPort(port);
     const std::vector<int> opened = link.probeComPorts();
     port.close();

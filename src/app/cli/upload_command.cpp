@@ -13,8 +13,7 @@ int runUpload(CliContext& context, const std::vector<std::string>& arguments) {
         context.dialogs.answerQuestionsWith(Answer::No);
     ui::QtSerialPort port(
         ui::discoverPortDevices(context.options.portDevices, program.folder.root));
-    LoggerLink link(program.settings, program.window, program.records, program.folder, program.host,
-                    program.beforeRename);
+    LoggerLink& link = program.link;
     link.attachPort(port);
     link.ReadDataFromLogger();
     return 0;
