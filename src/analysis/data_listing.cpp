@@ -154,7 +154,7 @@ void ListingWalk::takePoint(std::string line) {
     previousPoint_ = asRead;
     GraphEngine& graph = c_.graph;
     graph.readingLog += line + "\r\n";
-    graph.listing.lines.push_back(line);
+    graph.listing.add(line);
 
     const auto blank = line.find(' ');
     double x = parseNumber(blank == std::string::npos ? line : line.substr(0, blank));
@@ -163,7 +163,7 @@ void ListingWalk::takePoint(std::string line) {
     const auto restBlank = rest.find(' ');
     const std::string second =
         restBlank == std::string::npos ? std::string() : rest.substr(restBlank + 1);
-    const int g = static_cast<int>(graph.listing.lines.size()) - 1;
+    const int g = static_cast<int>(graph.listing.size()) - 1;
     if (camMode_) {
         keepCamPoint(g, x, rest, second);
     } else {
@@ -256,8 +256,7 @@ void FillList(DataListingContext& c, std::string& TotalInstr, std::int16_t DoSeg
     graph.readingLog.clear();
     if (!TotalInstr.starts_with("AD"))
         TotalInstr = "AD\r\n" + TotalInstr;
-    graph.listing.lines.clear();
-    graph.listing.ListIndex = -1;
+    graph.listing.clear();
     if (DoSegments == 1)
         graph.segments.reset();
 

@@ -71,7 +71,8 @@ void ProfileGraph::drawGraph() {
         const std::string baselineLine = "\r\nBaseline: 0 adv";
         engine.BaselinePass = 1;
         const auto colours = engine.traceColours;
-        engine.traceColours.fill(colour::Black);
+        for (Rgb& c : engine.traceColours) // not fill(): g++ 12 -O2 warns wrongly on a 3-byte fill
+            c = colour::Black;
         drawPass(pass::Baseline, baselineLine);
         engine.traceColours = colours;
         engine.BaselinePass = 2;
@@ -111,7 +112,7 @@ void ProfileGraph::drawPass(int which, const std::string& baselineLine) {
     host_.graph.listing.visible = true;
     host_.events.processEvents();
 
-    findEventCrossings(host_.graph.listing.lines, which, baseline ? 0.0f : state.ProfileShiftDeg,
+    findEventCrossings(host_.graph.listing.lines(), which, baseline ? 0.0f : state.ProfileShiftDeg,
                        state.EventCrossings);
     if (!baseline && (settings.GraphReportChoice == 1 || settings.GraphReportChoice == 2)) {
         writeEventsReport();
@@ -143,7 +144,7 @@ void ProfileGraph::writeHandOff() {
     std::vector<std::string> cells;
     for (int col = 0; col < host_.grid.cols(); ++col)
         cells.push_back(host_.grid.cell(state.CurrentCamRow, col));
-    writeHandOffFile(host_.folder.file(kHandOffFile), cells, host_.graph.listing.lines);
+    writeHandOffFile(host_.folder.file(kHandOffFile), cells, host_.graph.listing.lines());
 }
 
 std::filesystem::path ProfileGraph::eventsReportPath() const {

@@ -1,4 +1,5 @@
 // The "+" cursor, the data listing click and the segment labels.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -17,6 +18,29 @@ double listingLineX(const std::string& line) {
 std::string textAfterFirstBlank(const std::string& line) {
     const auto blank = line.find(' ');
     return blank == std::string::npos ? std::string() : line.substr(blank + 1);
+}
+
+void ListingBox::add(std::string line) {
+    xs_.push_back(listingLineX(line));
+    lines_.push_back(std::move(line));
+}
+
+void ListingBox::setLines(std::vector<std::string> lines) {
+    clear();
+    for (std::string& line : lines)
+        add(std::move(line));
+}
+
+void ListingBox::clear() {
+    lines_.clear();
+    xs_.clear();
+    ListIndex = -1;
+}
+
+void ListingBox::eraseFront(std::size_t count) {
+    count = std::min(count, lines_.size());
+    lines_.erase(lines_.begin(), lines_.begin() + static_cast<std::ptrdiff_t>(count));
+    xs_.erase(xs_.begin(), xs_.begin() + static_cast<std::ptrdiff_t>(count));
 }
 
 void GraphEngine::hideCursorMarkers() {
@@ -41,8 +65,8 @@ void GraphEngine::DrawGraphCursor(float MousX, float /*MousY*/, int Index, int /
     const double target = static_cast<double>(MousX) + panel.PanelStart;
     int nearest = 0;
     double nearestDistance = 100000;
-    for (std::size_t j = 0; j < listing.lines.size(); ++j) {
-        const double distance = std::abs(listingLineX(listing.lines[j]) - target);
+    for (std::size_t j = 0; j < listing.size(); ++j) {
+        const double distance = std::abs(listing.x(j) - target);
         if (distance < nearestDistance) {
             nearestDistance = distance;
             nearest = static_cast<int>(j);
@@ -50,10 +74,10 @@ void GraphEngine::DrawGraphCursor(float MousX, float /*MousY*/, int Index, int /
     }
     // The window does not run the listing click again for this selection:
     // it would end in the same cursor.
-    if (!listing.lines.empty())
+    if (!listing.empty())
         listing.ListIndex = nearest;
     const std::string line =
-        listing.lines.empty() ? std::string() : listing.lines[static_cast<std::size_t>(nearest)];
+        listing.empty() ? std::string() : listing.line(static_cast<std::size_t>(nearest));
     panel.cursor.x = listingLineX(line) - panel.PanelStart;
     panel.cursor.y = (parseNumber(textAfterFirstBlank(line)) - state.GaugeMin) * state.GaugeScale;
     panel.cursor.visible = true;

@@ -191,10 +191,9 @@ void GraphEngine::trimToOldestPanel() {
     const std::size_t at = readingLog.find(oldest);
     if (at != std::string::npos)
         readingLog.erase(0, at);
-    for (std::size_t j = 0; j < listing.lines.size(); ++j) {
-        if (listing.lines[j] == oldest) {
-            listing.lines.erase(listing.lines.begin(),
-                                listing.lines.begin() + static_cast<std::ptrdiff_t>(j));
+    for (std::size_t j = 0; j < listing.size(); ++j) {
+        if (listing.line(j) == oldest) {
+            listing.eraseFront(j);
             if (listing.ListIndex >= 0)
                 listing.ListIndex = std::max(-1, listing.ListIndex - static_cast<int>(j));
             break;

@@ -52,18 +52,35 @@ struct GraphArea {
     bool graphButtonsVisible = false;
 };
 
-// The data listing: a list box of text lines with one selected line.
-struct ListingBox {
-    std::vector<std::string> lines;
+// The data listing: a list box of text lines with one selected line. It
+// keeps each line's x (the number before its first blank) so that the cursor,
+// which follows every point drawn, does not read the whole listing again.
+class ListingBox {
+  public:
+    const std::vector<std::string>& lines() const { return lines_; }
+    std::size_t size() const { return lines_.size(); }
+    bool empty() const { return lines_.empty(); }
+    const std::string& line(std::size_t j) const { return lines_[j]; }
+    double x(std::size_t j) const { return xs_[j]; }
+
+    void add(std::string line);
+    void setLines(std::vector<std::string> lines);
+    void clear();
+    void eraseFront(std::size_t count);
+
+    const std::string* selectedLine() const {
+        if (ListIndex < 0 || ListIndex >= static_cast<int>(lines_.size()))
+            return nullptr;
+        return &lines_[static_cast<std::size_t>(ListIndex)];
+    }
+
     int ListIndex = -1; // -1: nothing selected
     std::string columnHeading;
     bool visible = false;
 
-    const std::string* selectedLine() const {
-        if (ListIndex < 0 || ListIndex >= static_cast<int>(lines.size()))
-            return nullptr;
-        return &lines[static_cast<std::size_t>(ListIndex)];
-    }
+  private:
+    std::vector<std::string> lines_;
+    std::vector<double> xs_;
 };
 
 inline constexpr int kMaxSegments = 100;

@@ -118,16 +118,16 @@ void GraphView::refresh() {
 void GraphView::refreshListing() {
     const ListingBox& box = engine_->listing;
     syncing_ = true;
-    const int count = static_cast<int>(box.lines.size());
+    const int count = static_cast<int>(box.size());
     const bool same =
         listing_->count() == count &&
-        (count == 0 || (listing_->item(0)->text() == latin1(box.lines.front()) &&
-                        listing_->item(count - 1)->text() == latin1(box.lines.back())));
+        (count == 0 || (listing_->item(0)->text() == latin1(box.lines().front()) &&
+                        listing_->item(count - 1)->text() == latin1(box.lines().back())));
     if (!same) {
         listing_->clear();
         QStringList lines;
         lines.reserve(count);
-        for (const std::string& line : box.lines)
+        for (const std::string& line : box.lines())
             lines << latin1(line);
         listing_->addItems(lines);
     }

@@ -145,7 +145,7 @@ void paintListing(QPainter& painter, QRect where, const ListingBox& listing) {
     painter.setPen(Qt::black);
     painter.drawText(where.left() + 4, where.top() + lineHeight, latin1(listing.columnHeading));
     const int rows = std::max(1, (where.height() - 2 * lineHeight) / lineHeight);
-    const int count = static_cast<int>(listing.lines.size());
+    const int count = static_cast<int>(listing.size());
     // Keep the selected line in view, as a list box scrolls to it.
     int first = 0;
     if (listing.ListIndex >= rows)
@@ -158,7 +158,7 @@ void paintListing(QPainter& painter, QRect where, const ListingBox& listing) {
             painter.fillRect(lineBox, QColor(0, 120, 215));
         painter.setPen(selected ? Qt::white : Qt::black);
         painter.drawText(where.left() + 4, y,
-                         latin1(listing.lines[static_cast<std::size_t>(first + r)]));
+                         latin1(listing.line(static_cast<std::size_t>(first + r))));
     }
     painter.restore();
 }

@@ -15,7 +15,7 @@ struct ListingFixture : GraphFixture {
         DataListingContext context{engine, settings, window, profile, dialogs, recordName, {}};
         FillList(context, text, doSegments);
     }
-    const std::vector<std::string>& lines() const { return engine.listing.lines; }
+    const std::vector<std::string>& lines() const { return engine.listing.lines(); }
 
     ProfileGraphState profile;
     ScriptedDialogs dialogs;

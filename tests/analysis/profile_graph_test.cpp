@@ -157,7 +157,7 @@ TEST(ProfileGraph, KestrovaGetsTheHandOffFileAndTheSendButton) {
     EXPECT_EQ(lines[1], "2 Street cam");
     EXPECT_EQ(lines[25], "CP0000010.txt");
     EXPECT_EQ(lines[26], "End of Columns");
-    EXPECT_EQ(lines[27], f.engine.listing.lines.front());
+    EXPECT_EQ(lines[27], f.engine.listing.lines().front());
     EXPECT_EQ(lines.back(), "End of Data from Lobetracker");
     EXPECT_EQ(f.graph.state.advButtonCaption, "Send to Kestrova");
     EXPECT_EQ(f.graph.state.advButtonWidthTwips, 1950);

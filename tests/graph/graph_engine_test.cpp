@@ -157,7 +157,7 @@ TEST(GraphDrawing, WrappingRearrangesPanelsAndTrimsTheListing) {
     f.engine.startGraph();
     for (int x = 0; x <= 2200; x += 100) {
         const std::string line = std::to_string(x) + "   0.1   0.2";
-        f.engine.listing.lines.push_back(line);
+        f.engine.listing.add(line);
         f.engine.state.TraceValueTexts[0] = "0.1";
         f.engine.state.TraceValueTexts[1] = "0.2";
         std::int16_t startOver = 0;
@@ -170,14 +170,14 @@ TEST(GraphDrawing, WrappingRearrangesPanelsAndTrimsTheListing) {
     EXPECT_TRUE(f.engine.area.panels[1].upperLabel.visible);
     EXPECT_FALSE(f.engine.area.panels[0].upperLabel.visible);
     // Panel 1, now the oldest, started with the point after 800 (which was drawn on panel 0).
-    EXPECT_EQ(f.engine.listing.lines.front(), "900   0.1   0.2");
+    EXPECT_EQ(f.engine.listing.lines().front(), "900   0.1   0.2");
 }
 
 TEST(GraphCursor, MarksTheNearestListingLineOnThePanel) {
     GraphFixture f;
     f.engine.startGraph();
-    f.engine.listing.lines = {"10.00     0.100     0.200", "20.00     0.450     0.300",
-                              "30.00     0.500     0.400"};
+    f.engine.listing.setLines(
+        {"10.00     0.100     0.200", "20.00     0.450     0.300", "30.00     0.500     0.400"});
     f.engine.panelMouseDown(0, 24.9f, 0.3f);
     f.engine.panelClick(0);
     EXPECT_EQ(f.engine.listing.ListIndex, 1);
@@ -209,7 +209,7 @@ TEST(GraphCursor, ListingClickFindsThePanelOfTheLine) {
     GraphFixture f;
     f.engine.startGraph();
     f.engine.area.panels[1].PanelStart = 720;
-    f.engine.listing.lines = {"700.00     0.100     0.200", "750.00     0.300     0.200"};
+    f.engine.listing.setLines({"700.00     0.100     0.200", "750.00     0.300     0.200"});
     f.engine.listing.ListIndex = 1;
     f.engine.dataListingClick();
     EXPECT_EQ(f.engine.state.CursorValue, 750);
