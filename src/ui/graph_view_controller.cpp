@@ -81,6 +81,11 @@ GraphViewController::GraphViewController(Program& program, QWidget& graphArea, Q
     enableMenuCommands();
 }
 
+GraphViewController::~GraphViewController() {
+    program_.hooks.markBaselineRow = nullptr;
+    program_.hooks.redrawGraph = nullptr;
+}
+
 void GraphViewController::enableMenuCommands() {
     for (const char* name : kHandledMenus)
         if (program_.menu.has(name))

@@ -27,6 +27,7 @@ class GraphViewController : public QObject {
   public:
     // graphArea: the main window's graph area, which the view fills.
     GraphViewController(Program& program, QWidget& graphArea, QObject* parent = nullptr);
+    ~GraphViewController() override;
 
     // The "Graph Profile" button.
     void graphButton();

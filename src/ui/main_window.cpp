@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <QShortcut>
 
+#include "ui/advanced_mode_dialog.h"
 #include "ui/qt_dialogs.h"
 #include "ui/tip_window.h"
 #include "ui/twips.h"
@@ -27,6 +28,15 @@ MainWindow::MainWindow(Program& program, QWidget* parent)
     program_.setTextMeasure(measure_);
     program_.hooks.showStartupTip = [this](StartupTip& tip) { showTip(tip); };
     connect(&tipTimer_, &QTimer::timeout, this, &MainWindow::helpTipTick);
+    // The profile graph in the graph area, with its button, its menu
+    // commands, help and the Advanced Mode logo.
+    graph_ = std::make_unique<GraphViewController>(program_, *controls_->graphArea, this);
+    graph_->setExitProgram([this] { exitProgram(); });
+    connect(graph_.get(), &GraphViewController::changed, this, &MainWindow::refresh);
+    connect(controls_->graph, &QPushButton::clicked, this, [this] { graph_->graphButton(); });
+    new AdvancedModeLogo(
+        *controls_->logo, [this](bool right) { graph_->logoPressed(right); },
+        [this] { graph_->logoClicked(); });
     connectControls();
     connectKeys();
     refresh();
@@ -155,6 +165,8 @@ void MainWindow::menuChosen(const std::string& name) {
         program_.showKestrovaHelp();
     else if (name == "mnuAbout")
         program_.showAbout();
+    else if (graph_)
+        graph_->menuChosen(name);
     refresh();
 }
 
