@@ -19,9 +19,39 @@ simlog="$here/$build/demo-sim.log"
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     echo "No display found. To see the window, run:"
     echo "    xvfb-run -a make demo"
-    echo "Meanwhile, the command-line tool on the demo home folder ($home):"
+    echo "Meanwhile, the same road through the command-line tool, on the demo home"
+    echo "folder $home:"
     echo
-    "$cli" --home "$home" config
+    if [ ! -x "$sim" ]; then
+        "$cli" --home "$home" config
+        exit 0
+    fi
+    simout="$(mktemp)"
+    "$sim" --scenario "$here/sim/scenarios/demo.txt" --log "$simlog" >"$simout" &
+    simpid=$!
+    trap 'kill "$simpid" 2>/dev/null || true; wait "$simpid" 2>/dev/null || true; rm -f "$simout"' EXIT
+    device=""
+    for _ in $(seq 50); do
+        device="$(head -n 1 "$simout")"
+        [ -n "$device" ] && break
+        sleep 0.1
+    done
+    [ -n "$device" ] || { echo "lobetracker-sim did not start."; exit 1; }
+    echo "== lobetracker-cli upload --yes   (simulated logger on $device; about 25 seconds)"
+    "$cli" --home "$home" --port "1=$device" upload --yes
+    echo
+    echo "== lobetracker-cli records"
+    "$cli" --home "$home" records
+    echo
+    echo "== lobetracker-cli graph --record 1 --png $here/$build/demo-graph.png"
+    "$cli" --home "$home" graph --record 1 --png "$here/$build/demo-graph.png"
+    echo
+    echo "== lobetracker-cli events --record 1"
+    "$cli" --home "$home" events --record 1
+    echo
+    echo "Files: the profile in \"$home/Cam Profiles\", the records in"
+    echo "\"$home/Lobetrack Files/SavedCamData.qmi\", the graph in $here/$build/demo-graph.png,"
+    echo "what the program sent to the logger in $simlog."
     exit 0
 fi
 
