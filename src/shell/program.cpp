@@ -10,11 +10,13 @@ namespace lt {
 Program::Program(ProgramFolder folder_, HostServices host_)
     : folder(std::move(folder_)), host(host_), menu(buildMainMenu()),
       startupTip(settings.HelpTipState) {
-    // The upload, the export and the profile graph bring these buttons' commands.
-    for (Control c : {Control::ReadDataButton, Control::ExportButton, Control::GraphButton})
+    // The export and the profile graph bring these buttons' commands.
+    for (Control c : {Control::ExportButton, Control::GraphButton})
         layout[c].enabled = false;
     link.hooks().FillGrid = [this] { FillGrid(); };
     link.hooks().graphShown = [this] { return !layout[Control::RecordsGrid].visible; };
+    for (const char* command : {"mnuComPort", "mnuLoggerTime"})
+        menu.setEnabled(command, true);
 }
 
 void Program::WriteCaption(const std::string& TempFN) {

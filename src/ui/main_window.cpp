@@ -1,6 +1,7 @@
 #include "ui/main_window.h"
 
 #include <QCloseEvent>
+#include <QFrame>
 #include <QCoreApplication>
 #include <QScreen>
 #include <QShortcut>
@@ -27,6 +28,16 @@ MainWindow::MainWindow(Program& program, QWidget* parent)
                                        [this](const std::string& name) { menuChosen(name); });
     program_.setTextMeasure(measure_);
     program_.hooks.showStartupTip = [this](StartupTip& tip) { showTip(tip); };
+    // The blue progress line under the logo while an upload runs.
+    auto* uploadProgress = new QFrame(client);
+    uploadProgress->setStyleSheet(QStringLiteral("background: blue"));
+    uploadProgress->hide();
+    program_.link.hooks().changed = [this, uploadProgress] {
+        const UploadProgress& p = program_.link.progress();
+        uploadProgress->setGeometry(toPixels(UploadProgress::left), toPixels(UploadProgress::top),
+                                    std::max(1, toPixels(p.length)), UploadProgress::thicknessPixels);
+        uploadProgress->setVisible(p.visible);
+    };
     connect(&tipTimer_, &QTimer::timeout, this, &MainWindow::helpTipTick);
     // The profile graph in the graph area, with its button, its menu
     // commands, help and the Advanced Mode logo.
@@ -44,6 +55,7 @@ MainWindow::MainWindow(Program& program, QWidget* parent)
 
 MainWindow::~MainWindow() {
     program_.hooks.showStartupTip = nullptr;
+    program_.link.hooks().changed = nullptr;
     // Unloaded without the exit sequence: the settings are still kept.
     if (!exited_)
         program_.unload();
@@ -72,6 +84,10 @@ void MainWindow::connectControls() {
         refresh();
     });
     connect(c.grid, &RecordsGridView::programChanged, this, &MainWindow::refresh);
+    connect(c.readData, &QPushButton::clicked, this, [this] {
+        program_.link.ReadDataFromLogger();
+        refresh();
+    });
 }
 
 void MainWindow::connectKeys() {
@@ -165,6 +181,10 @@ void MainWindow::menuChosen(const std::string& name) {
         program_.showKestrovaHelp();
     else if (name == "mnuAbout")
         program_.showAbout();
+    else if (name == "mnuComPort")
+        program_.link.ChooseComPort();
+    else if (name == "mnuLoggerTime")
+        program_.link.ReadAndResetLoggerTime();
     else if (graph_)
         graph_->menuChosen(name);
     refresh();

@@ -1,0 +1,41 @@
+// The logger link inside the program: its commands are offered, the graph
+// standing over the grid stops an upload, and an upload refills the grid.
+#include <gtest/gtest.h>
+
+#include "link_bench.h"
+#include "shell/program.h"
+
+namespace lt::test {
+namespace {
+
+TEST(ProgramLink, CommandsOfferedAndTheGraphCheck) {
+    TempFolder home;
+    std::filesystem::create_directories(home / "Cam Profiles");
+    std::filesystem::create_directories(home / "Lobetrack Files");
+    ScriptedDialogs dialogs;
+    CountingEventPump events;
+    VirtualClock clock;
+    Program program(ProgramFolder{home.path()}, {dialogs, events, clock});
+    EXPECT_TRUE(program.layout[Control::ReadDataButton].enabled);
+    EXPECT_TRUE(program.menu.item("mnuComPort").enabled);
+    EXPECT_TRUE(program.menu.item("mnuLoggerTime").enabled);
+
+    sim::LoggerModel logger(LinkBench::scenario(2));
+    sim::SimulatedSerialPort port(logger, clock);
+    program.link.attachPort(port);
+    program.settings.ComPort[0] = 1;
+
+    program.layout[Control::RecordsGrid].visible = false;
+    program.link.ReadDataFromLogger();
+    EXPECT_EQ(dialogs.texts(), std::vector<std::string>{
+                                   "Turn off the graph before trying to Read Data from Logger."});
+    EXPECT_TRUE(port.transcript().empty());
+
+    program.layout[Control::RecordsGrid].visible = true;
+    program.link.ReadDataFromLogger();
+    EXPECT_EQ(program.records.NumCamRecords(), 2);
+    EXPECT_EQ(program.window.DataChanged, 1);
+}
+
+} // namespace
+} // namespace lt::test
