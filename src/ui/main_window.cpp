@@ -1,8 +1,8 @@
 #include "ui/main_window.h"
 
 #include <QCloseEvent>
-#include <QFrame>
 #include <QCoreApplication>
+#include <QFrame>
 #include <QScreen>
 #include <QShortcut>
 
@@ -35,7 +35,8 @@ MainWindow::MainWindow(Program& program, QWidget* parent)
     program_.link.hooks().changed = [this, uploadProgress] {
         const UploadProgress& p = program_.link.progress();
         uploadProgress->setGeometry(toPixels(UploadProgress::left), toPixels(UploadProgress::top),
-                                    std::max(1, toPixels(p.length)), UploadProgress::thicknessPixels);
+                                    std::max(1, toPixels(p.length)),
+                                    UploadProgress::thicknessPixels);
         uploadProgress->setVisible(p.visible);
     };
     connect(&tipTimer_, &QTimer::timeout, this, &MainWindow::helpTipTick);
