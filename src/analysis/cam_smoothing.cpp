@@ -12,13 +12,19 @@ namespace {
 
 constexpr int kEncoder = 3;
 
+std::vector<double> encoderCounts(const ProfileSampleTable& table, int N) {
+    std::vector<double> counts(static_cast<std::size_t>(N) + 1);
+    for (int i = 0; i <= N; ++i)
+        counts[static_cast<std::size_t>(i)] = table.value(kEncoder, i);
+    return counts;
+}
+
 // Steps d(i) = f3(i) - f3(i-1); entry 0 is unused. A step too large for 32
 // bits stays 0, which never counts as a glitch.
-std::vector<std::int32_t> encoderSteps(const ProfileSampleTable& table, int N) {
-    std::vector<std::int32_t> d(static_cast<std::size_t>(N) + 1, 0);
-    for (int i = 1; i <= N; ++i)
-        d[static_cast<std::size_t>(i)] =
-            toInt32(table.value(kEncoder, i) - table.value(kEncoder, i - 1)).value_or(0);
+std::vector<std::int32_t> encoderSteps(const std::vector<double>& counts) {
+    std::vector<std::int32_t> d(counts.size(), 0);
+    for (std::size_t i = 1; i < counts.size(); ++i)
+        d[i] = toInt32(counts[i] - counts[i - 1]).value_or(0);
     return d;
 }
 
@@ -27,7 +33,8 @@ std::vector<std::int32_t> encoderSteps(const ProfileSampleTable& table, int N) {
 void SmoothCamGraphs(ProfileSampleTable& table, int N) {
     if (N < 1 || static_cast<int>(table.cells.size()) <= N)
         return;
-    const std::vector<std::int32_t> d = encoderSteps(table, N);
+    std::vector<double> counts = encoderCounts(table, N); // kept up to date with the repairs
+    const std::vector<std::int32_t> d = encoderSteps(counts);
     double sum = 0;
     int count = 0;
     for (int i = 1; i <= N; ++i)
@@ -51,13 +58,15 @@ void SmoothCamGraphs(ProfileSampleTable& table, int N) {
             (step(i) > hi && step(i + 1) < lo) || (step(i + 1) > hi && step(i) < lo);
         if (!longShort || !(lo < step(i + 2) && step(i + 2) < hi))
             continue;
-        const auto Y = toInt16(table.value(kEncoder, i - 1));
-        const auto Z = toInt16(table.value(kEncoder, i + 2));
+        const auto Y = toInt16(counts[static_cast<std::size_t>(i - 1)]);
+        const auto Z = toInt16(counts[static_cast<std::size_t>(i + 2)]);
         if (!Y || !Z)
             continue; // the 16-bit repair cannot express these counts
         const double even = roundHalfEven((*Z - *Y) / 3.0);
-        for (int k = 0; k < 4; ++k)
+        for (int k = 0; k < 4; ++k) {
             table.cell(kEncoder, i - 1 + k) = formatNumber(*Y + k * even, "#####0");
+            counts[static_cast<std::size_t>(i - 1 + k)] = *Y + k * even;
+        }
     }
 }
 

@@ -12,7 +12,26 @@ double pistonTravel(double angleDegrees, double rodToStroke) {
     return kCrankRadius * (1 + Lr - std::cos(a) - std::sqrt(Lr * Lr - sinA * sinA));
 }
 
-std::optional<float> clearanceVolume(const ClearanceVolumeQuery& q) {
+namespace {
+
+constexpr int kSteps = 15000;
+
+float candidate(int k) {
+    return static_cast<float>(k) * 0.001f;
+}
+
+} // namespace
+
+ClearanceVolumeSearch::ClearanceVolumeSearch() : powered_(kSteps + 1) {
+    for (int k = 0; k <= kSteps; ++k)
+        powered_[static_cast<std::size_t>(k)] = std::pow(candidate(k), 1.3f);
+}
+
+std::optional<float> clearanceVolume(const ClearanceVolumeQuery& query) {
+    return ClearanceVolumeSearch().solve(query);
+}
+
+std::optional<float> ClearanceVolumeSearch::solve(const ClearanceVolumeQuery& q) const {
     const float atmosphere = q.absolute ? 0.0f : static_cast<float>(kAtmosphere);
     const float Pa = q.Pa + atmosphere;
     const float Ptdc = q.Ptdc + atmosphere;

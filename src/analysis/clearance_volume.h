@@ -4,6 +4,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 namespace lt {
 
@@ -27,8 +28,18 @@ struct ClearanceVolumeQuery {
 // Piston travel from TDC at the angle, by the slider-crank formula.
 double pistonTravel(double angleDegrees, double rodToStroke);
 
-// Nothing when no volume from 0 to 15 cubic inches (steps of 0.001) brings the
-// two sides within 1000 of each other.
+// The candidate volumes, 0 to 15 cubic inches in steps of 0.001, each raised
+// to 1.3 once for all the sides of a profile.
+class ClearanceVolumeSearch {
+  public:
+    ClearanceVolumeSearch();
+    // Nothing when no candidate brings the two sides within 1000 of each other.
+    std::optional<float> solve(const ClearanceVolumeQuery& query) const;
+
+  private:
+    std::vector<float> powered_; // Vc^1.3
+};
+
 std::optional<float> clearanceVolume(const ClearanceVolumeQuery& query);
 
 } // namespace lt

@@ -173,7 +173,7 @@ class PressureWalk {
     float solve(float Pa, float Ptdc) const {
         const ClearanceVolumeQuery query{out_.D,          Pa,           Ptdc, in_.AbsPres == 1,
                                          in_.rodToStroke, in_.adapterCc};
-        return clearanceVolume(query).value_or(0.0f);
+        return search_.solve(query).value_or(0.0f);
     }
 
     const FindVolumeInput& in_;
@@ -184,6 +184,7 @@ class PressureWalk {
     bool pcompMeasured_ = false;
     bool havePeak_ = false;
     Window window_{WindowKind::Compression, {}, {}, {}};
+    ClearanceVolumeSearch search_;
 };
 
 } // namespace

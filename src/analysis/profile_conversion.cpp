@@ -13,12 +13,13 @@ namespace {
 
 constexpr int kChannelA = 0, kChannelB = 1, kPressure = 2, kEncoder = 3;
 
-std::vector<float> sampleDegrees(const ProfileFileContent& content, double RotCal) {
-    const ProfileSampleTable& table = content.LobetrackCycleData;
+using SampleValues = std::vector<std::array<double, kProfileFieldCount>>;
+
+std::vector<float> sampleDegrees(const SampleValues& values, double tdcCount, double RotCal) {
     std::vector<float> degrees;
-    degrees.reserve(static_cast<std::size_t>(table.N + 1));
-    for (int i = 0; i <= table.N; ++i) {
-        const double degree = (table.value(kEncoder, i) - content.tdcCount) * RotCal;
+    degrees.reserve(values.size());
+    for (const auto& sample : values) {
+        const double degree = (sample[kEncoder] - tdcCount) * RotCal;
         degrees.push_back(static_cast<float>(parseNumber(formatNumber(degree, "###0.00"))));
     }
     return degrees;
@@ -89,7 +90,12 @@ struct ExtraTrace {
 
 } // namespace
 
-void checkChannels(ProfileFileContent& content, const std::vector<float>& degrees) {
+namespace {
+
+// Makes channel A the lobe whose peak comes first between 60 and 600
+// degrees; sample 0 keeps its order.
+void checkChannels(ProfileFileContent& content, SampleValues& values,
+                   const std::vector<float>& degrees) {
     ProfileSampleTable& table = content.LobetrackCycleData;
     int peakA = -1, peakB = -1;
     double largestA = -9999, largestB = -9999;
@@ -97,29 +103,36 @@ void checkChannels(ProfileFileContent& content, const std::vector<float>& degree
         const float degree = degrees[static_cast<std::size_t>(i)];
         if (degree < 60 || degree > 600)
             continue;
-        if (const double a = table.value(kChannelA, i); a > largestA) {
-            largestA = a;
+        const auto& sample = values[static_cast<std::size_t>(i)];
+        if (sample[kChannelA] > largestA) {
+            largestA = sample[kChannelA];
             peakA = i;
         }
-        if (const double b = table.value(kChannelB, i); b > largestB) {
-            largestB = b;
+        if (sample[kChannelB] > largestB) {
+            largestB = sample[kChannelB];
             peakB = i;
         }
     }
     if (peakA < 0 || peakB < 0 || peakB >= peakA)
         return;
-    for (int i = 1; i <= table.N; ++i)
+    for (int i = 1; i <= table.N; ++i) {
         std::swap(table.cell(kChannelA, i), table.cell(kChannelB, i));
+        auto& sample = values[static_cast<std::size_t>(i)];
+        std::swap(sample[kChannelA], sample[kChannelB]);
+    }
     std::swap(content.minA, content.minB);
 }
+
+} // namespace
 
 CamProfileReading convertProfile(ProfileFileContent content, const ProfileCalibration& c,
                                  const PressureSensor& sensor, std::int16_t GraphExtraData) {
     CamProfileReading reading;
     reading.AbsPres = sensor.AbsPres;
     reading.ExtraTraceData.resize(kExtraTraceEntries);
-    const std::vector<float> degrees = sampleDegrees(content, c.RotCal);
-    checkChannels(content, degrees);
+    SampleValues values = content.LobetrackCycleData.values();
+    const std::vector<float> degrees = sampleDegrees(values, content.tdcCount, c.RotCal);
+    checkChannels(content, values, degrees);
     const ProfileSampleTable& table = content.LobetrackCycleData;
 
     EventWatch events{c.ExhLash / c.ExhRAR + 0.02, c.IntLash / c.IntRAR + 0.08,
@@ -129,17 +142,17 @@ CamProfileReading convertProfile(ProfileFileContent content, const ProfileCalibr
     int j = 0;
     for (int i = 0; i <= table.N; ++i) {
         const float degree = degrees[static_cast<std::size_t>(i)];
-        const float pressure =
-            static_cast<float>((table.value(kPressure, i) - 410) * sensor.range / 3277);
+        const auto& sample = values[static_cast<std::size_t>(i)];
+        const float pressure = static_cast<float>((sample[kPressure] - 410) * sensor.range / 3277);
         reading.DegNowArray.push_back(degree);
         reading.PressureArray.push_back(pressure);
         if (degree < 0 || degree > 720)
             continue;
         extra.see(j, degree, pressure, reading.ExtraTraceData);
         const auto exhaust =
-            camLift(table.value(kChannelA, i), content.minA, c.LiftCal2, c.ExhLash, c.ExhRAR);
+            camLift(sample[kChannelA], content.minA, c.LiftCal2, c.ExhLash, c.ExhRAR);
         const auto intake =
-            camLift(table.value(kChannelB, i), content.minB, c.LiftCal1, c.IntLash, c.IntRAR);
+            camLift(sample[kChannelB], content.minB, c.LiftCal1, c.IntLash, c.IntRAR);
         if (exhaust)
             exhaustText = formatNumber(*exhaust, "###0.000");
         if (intake)

@@ -32,11 +32,7 @@ struct CamProfileReading {
     int LobetrackCycleDataCount() const { return LobetrackCycleData.N; }
 };
 
-// Makes channel A the lobe whose peak comes first between 60 and 600
-// degrees; sample 0 keeps its order.
-void checkChannels(ProfileFileContent& content, const std::vector<float>& degrees);
-
-// GraphExtraData: 2 pressure, otherwise RPM.
+// Checks the channel order, then converts. GraphExtraData: 2 pressure, otherwise RPM.
 CamProfileReading convertProfile(ProfileFileContent content, const ProfileCalibration& calibration,
                                  const PressureSensor& sensor, std::int16_t GraphExtraData);
 

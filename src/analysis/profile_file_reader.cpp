@@ -18,6 +18,14 @@ double ProfileSampleTable::value(int field, int i) const {
     return parseNumber(cell(field, i));
 }
 
+std::vector<std::array<double, kProfileFieldCount>> ProfileSampleTable::values() const {
+    std::vector<std::array<double, kProfileFieldCount>> out(static_cast<std::size_t>(N + 1));
+    for (int i = 0; i <= N; ++i)
+        for (int field = 0; field < kProfileFieldCount; ++field)
+            out[static_cast<std::size_t>(i)][static_cast<std::size_t>(field)] = value(field, i);
+    return out;
+}
+
 namespace {
 
 void lowerMinimum(int& minimum, std::string_view field) {

@@ -23,6 +23,8 @@ struct ProfileSampleTable {
         return cells[static_cast<std::size_t>(i)][static_cast<std::size_t>(field)];
     }
     double value(int field, int i) const;
+    // Every cell of samples 0..N read as a number, once.
+    std::vector<std::array<double, kProfileFieldCount>> values() const;
 };
 
 // Blanks removed from both ends (only blanks, as the program's texts trim).
