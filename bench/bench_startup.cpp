@@ -89,6 +89,32 @@ void BM_FillGrid(benchmark::State& state) {
 }
 BENCHMARK(BM_FillGrid)->Unit(benchmark::kMillisecond);
 
+void BM_ReadSavedRecords(benchmark::State& state) {
+    BigHome home;
+    test::ScriptedDialogs dialogs;
+    test::CountingEventPump events;
+    test::VirtualClock clock;
+    Program program(ProgramFolder{home.folder.path()}, {dialogs, events, clock});
+    program.start({});
+    for (auto _ : state)
+        program.readSavedRecords();
+}
+BENCHMARK(BM_ReadSavedRecords)->Unit(benchmark::kMillisecond);
+
+// The record-name width test of a refill, in the window's font.
+void BM_FillGridMeasuringInTheWindowFont(benchmark::State& state) {
+    BigHome home;
+    test::ScriptedDialogs dialogs;
+    test::CountingEventPump events;
+    test::VirtualClock clock;
+    Program program(ProgramFolder{home.folder.path()}, {dialogs, events, clock});
+    ui::MainWindow window(program);
+    program.start({});
+    for (auto _ : state)
+        program.FillGrid();
+}
+BENCHMARK(BM_FillGridMeasuringInTheWindowFont)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char** argv) {

@@ -2,9 +2,8 @@
 #pragma once
 
 #include <QFont>
-#include <QFontMetrics>
 #include <QWidget>
-#include <optional>
+#include <array>
 
 #include "core/host.h"
 
@@ -16,10 +15,14 @@ class QtTextMeasure : public TextMeasure {
     int widthTwips(std::string_view text) const override;
 
   private:
+    // A grid refill measures thousands of names: the width of each of the 256
+    // 8-bit characters is looked up once per font and added up (without kerning).
+    void learnFont() const;
+
     const QWidget& widget_;
-    // Kept while the widget's font stays the same: a grid refill measures many names.
     mutable QFont font_;
-    mutable std::optional<QFontMetrics> metrics_;
+    mutable bool known_ = false;
+    mutable std::array<qreal, 256> advance_{};
 };
 
 } // namespace lt::ui

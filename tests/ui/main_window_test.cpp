@@ -12,6 +12,7 @@
 #include "support/temp_folder.h"
 #include "support/virtual_time.h"
 #include "ui/main_window.h"
+#include "ui/qt_text_measure.h"
 #include "ui/tip_window.h"
 
 using namespace lt;
@@ -123,6 +124,21 @@ class MainWindowTest : public QObject {
         QVERIFY(c.graphArea->isHidden());
         QVERIFY(!c.grid->isHidden());
         QVERIFY(!c.logo->pixmap().isNull());
+    }
+
+    void namesAreMeasuredInTheWindowFont() {
+        QWidget widget;
+        QFont font = widget.font();
+        font.setPointSize(8);
+        widget.setFont(font);
+        const ui::QtTextMeasure measure(widget);
+        const QString text = QStringLiteral("12 Street cam number");
+        const int exact = QFontMetrics(font).horizontalAdvance(text) * 15;
+        QVERIFY(std::abs(measure.widthTwips("12 Street cam number") - exact) <= 2 * 15);
+        QCOMPARE(measure.widthTwips(""), 0);
+        font.setPointSize(16);
+        widget.setFont(font);
+        QVERIFY(measure.widthTwips("12 Street cam number") > 3 * exact / 2);
     }
 
     void shrinkingKeepsAMinimumGraphArea() {
