@@ -1,6 +1,7 @@
 #include "link/upload.h"
 
 #include <filesystem>
+#include <fstream>
 
 #include "link/profile_files.h"
 #include "link/record_reply.h"
@@ -55,8 +56,11 @@ void Upload::ReadDataFromLogger() {
 }
 
 void Upload::ReadRecordedData(std::string& NextFileName, std::int16_t& DoMatch) {
-    // The raw capture file of RecordToFile is written by the data listing,
-    // which opens it itself.
+    if (link_.settings.RecordToFile == 1) {
+        // Each pass starts the raw capture afresh; the data listing appends
+        // every line it lists.
+        std::ofstream(link_.folder.root / kRawCaptureFile, std::ios::binary | std::ios::trunc);
+    }
     LoggerPort line = link_.line();
     if (!line.OpenLoggerPort())
         return;

@@ -10,6 +10,7 @@
 namespace lt {
 
 inline constexpr int kMaxNewRecords = 10;
+inline constexpr const char* kRawCaptureFile = "TCFiles/TempRAW.txt";
 
 class Upload {
   public:

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QScreen>
 #include <QShortcut>
 
@@ -39,6 +40,12 @@ MainWindow::MainWindow(Program& program, QWidget* parent)
                                     UploadProgress::thicknessPixels);
         uploadProgress->setVisible(p.visible);
     };
+    program_.link.hooks().busyPointer = [](bool busy) {
+        if (busy)
+            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        else
+            QGuiApplication::restoreOverrideCursor();
+    };
     connect(&tipTimer_, &QTimer::timeout, this, &MainWindow::helpTipTick);
     // The profile graph in the graph area, with its button, its menu
     // commands, help and the Advanced Mode logo.
@@ -57,6 +64,7 @@ MainWindow::MainWindow(Program& program, QWidget* parent)
 MainWindow::~MainWindow() {
     program_.hooks.showStartupTip = nullptr;
     program_.link.hooks().changed = nullptr;
+    program_.link.hooks().busyPointer = nullptr;
     // Unloaded without the exit sequence: the settings are still kept.
     if (!exited_)
         program_.unload();

@@ -106,6 +106,22 @@ TEST(Upload, EachPassEndsWithTheRpmNoiseEditOfTheListing) {
     EXPECT_EQ(listing[1], "0.3: 1.0 3003");
 }
 
+TEST(Upload, RawCaptureFileStartsEmptyWithEachPass) {
+    for (const std::int16_t recordToFile : {0, 1}) {
+        LinkBench bench(LinkBench::scenario(1));
+        fs::create_directories(bench.home / "TCFiles");
+        writeAll(bench.home / "TCFiles" / "TempRAW.txt", "old capture\r\n");
+        bench.settings.RecordToFile = recordToFile;
+        std::vector<std::string> sizesAtListing;
+        bench.link.hooks().FillList = [&](std::string&) {
+            sizesAtListing.push_back(readAll(bench.home / "TCFiles" / "TempRAW.txt"));
+        };
+        bench.link.ReadDataFromLogger();
+        const std::string expected = recordToFile == 1 ? "" : "old capture\r\n";
+        EXPECT_EQ(sizesAtListing, (std::vector<std::string>{expected, expected})) << recordToFile;
+    }
+}
+
 TEST(Upload, SecondUploadWithoutANewMeasurement) {
     LinkBench bench(LinkBench::scenario(2));
     bench.link.ReadDataFromLogger();
