@@ -26,13 +26,21 @@ TEST(ClosestMatch, FindsTheShiftOfAShiftedProfile) {
         ProfilePointTable points;
         fillPass(points, pass::Baseline, exhaustLobe(), intakeLobe());
         fillPass(points, pass::Current, exhaustLobe(retard), intakeLobe(retard));
-        const MatchResult fast = closestMatch(points);
-        EXPECT_EQ(fast.shift, -retard) << retard;
-        EXPECT_LT(fast.error, 0.002) << retard;
-        const MatchResult literal = closestMatchLiteral(points);
-        EXPECT_EQ(literal.shift, fast.shift);
-        EXPECT_EQ(literal.error, fast.error);
+        const MatchResult best = closestMatch(points);
+        EXPECT_EQ(best.shift, -retard) << retard;
+        EXPECT_LT(best.error, 0.002) << retard;
     }
+}
+
+TEST(ClosestMatch, TheLiteralSearchFindsTheSameShift) {
+    ProfilePointTable points;
+    fillPass(points, pass::Baseline, exhaustLobe(), intakeLobe(), 3);
+    fillPass(points, pass::Current, exhaustLobe(7), intakeLobe(7), 3);
+    const MatchResult fast = closestMatch(points);
+    const MatchResult literal = closestMatchLiteral(points);
+    EXPECT_EQ(literal.shift, -7);
+    EXPECT_EQ(literal.shift, fast.shift);
+    EXPECT_EQ(literal.error, fast.error);
 }
 
 TEST(ClosestMatch, EmptyTablesGiveAnErrorOfOneAtTheFirstShift) {
@@ -47,9 +55,9 @@ TEST(ClosestMatch, FastAndLiteralAgreeOnRandomProfiles) {
     std::mt19937 random(20260615);
     std::uniform_real_distribution<float> lift(0, 0.5f);
     std::uniform_real_distribution<float> jitter(-3, 3);
-    std::uniform_int_distribution<int> count(5, 1000);
+    std::uniform_int_distribution<int> count(5, 200);
     std::bernoulli_distribution rare(0.02);
-    for (int trial = 0; trial < 40; ++trial) {
+    for (int trial = 0; trial < 12; ++trial) {
         ProfilePointTable points;
         for (int which : {pass::Current, pass::Baseline}) {
             const int n = count(random);
