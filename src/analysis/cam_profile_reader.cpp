@@ -21,14 +21,15 @@ std::optional<std::filesystem::path> camProfilePath(const ProgramFolder& folder,
 }
 
 CamProfileReading readCamProfile(std::string_view text, const ProfileCalibration& calibration,
-                                 const PressureSensor& sensor, std::int16_t GraphExtraData) {
+                                 const PressureSensor& sensor, std::int16_t GraphExtraData,
+                                 ProfileOutput output) {
     ProfileFileContent content = readProfileText(text);
     const int N = content.LobetrackCycleData.N;
     SmoothCamGraphs(content.LobetrackCycleData, N);
     SmoothCamGraphs(content.LobetrackCycleData, N);
     // The calibration is loaded by the TDC line; without one every value is 0.
     const ProfileCalibration used = content.tdcLineSeen ? calibration : ProfileCalibration{};
-    return convertProfile(std::move(content), used, sensor, GraphExtraData);
+    return convertProfile(std::move(content), used, sensor, GraphExtraData, output);
 }
 
 PressureSensor pressureSensorFor(Settings& settings, std::int16_t AdvancedMode) {
@@ -61,14 +62,15 @@ ProfileCalibration calibrationFor(const AnalysisContext& context, int row,
 } // namespace
 
 CamProfileReading ReadCamProfileFile(AnalysisContext& context, int CurrentCamRow,
-                                     const std::string& CamProfileFN, std::int16_t DoBaseline) {
+                                     const std::string& CamProfileFN, std::int16_t DoBaseline,
+                                     ProfileOutput output) {
     std::optional<std::string> text;
     if (const auto path = camProfilePath(context.folder, CamProfileFN))
         text = readFileBytes(*path);
     const PressureSensor sensor = pressureSensorFor(context.settings, context.window.AdvancedMode);
     CamProfileReading reading = readCamProfile(text.value_or(std::string{}),
                                                calibrationFor(context, CurrentCamRow, DoBaseline),
-                                               sensor, context.settings.GraphExtraData);
+                                               sensor, context.settings.GraphExtraData, output);
     if (context.window.AdvancedMode == 1 || context.settings.FindCompRatio == 1)
         FindVolume(context, CurrentCamRow, reading);
     else

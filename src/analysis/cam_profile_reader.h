@@ -24,7 +24,8 @@ std::optional<std::filesystem::path> camProfilePath(const ProgramFolder& folder,
 
 // Steps that need no program state: the file's text to the converted profile.
 CamProfileReading readCamProfile(std::string_view text, const ProfileCalibration& calibration,
-                                 const PressureSensor& sensor, std::int16_t GraphExtraData);
+                                 const PressureSensor& sensor, std::int16_t GraphExtraData,
+                                 ProfileOutput output = ProfileOutput::Full);
 
 // The sensor as the settings describe it; an out-of-range setting is
 // replaced by "300".
@@ -33,6 +34,7 @@ PressureSensor pressureSensorFor(Settings& settings, std::int16_t AdvancedMode);
 // CamProfileFN is the profile's file name in "Cam Profiles"; a name that is
 // not plain, or a file that cannot be read, gives no samples and an empty listing.
 CamProfileReading ReadCamProfileFile(AnalysisContext& context, int CurrentCamRow,
-                                     const std::string& CamProfileFN, std::int16_t DoBaseline);
+                                     const std::string& CamProfileFN, std::int16_t DoBaseline,
+                                     ProfileOutput output = ProfileOutput::Full);
 
 } // namespace lt

@@ -58,7 +58,7 @@ void UpdateCompRatios(AnalysisContext& context) {
         const std::string cell =
             gridCellText(context.records.record(row).fields[field::ProfileFile]);
         if (!trimBlanks(cell).empty())
-            ReadCamProfileFile(context, row, cell, 0);
+            ReadCamProfileFile(context, row, cell, 0, ProfileOutput::CompRatioOnly);
         context.events.processEvents();
     }
 

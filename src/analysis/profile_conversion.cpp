@@ -123,10 +123,23 @@ void checkChannels(ProfileFileContent& content, SampleValues& values,
     std::swap(content.minA, content.minB);
 }
 
+// Degree padded to 10 characters, exhaust lift, blanks to 20, intake lift.
+std::string listingLine(float degree, const std::string& exhaustText,
+                        const std::string& intakeText) {
+    std::string line = formatNumber(degree, "###0.00", Precision::Single);
+    padTo(line, 10);
+    line += exhaustText;
+    padTo(line, 20);
+    line += intakeText;
+    line += "\r\n";
+    return line;
+}
+
 } // namespace
 
 CamProfileReading convertProfile(ProfileFileContent content, const ProfileCalibration& c,
-                                 const PressureSensor& sensor, std::int16_t GraphExtraData) {
+                                 const PressureSensor& sensor, std::int16_t GraphExtraData,
+                                 ProfileOutput output) {
     CamProfileReading reading;
     reading.AbsPres = sensor.AbsPres;
     reading.ExtraTraceData.resize(kExtraTraceEntries);
@@ -148,22 +161,18 @@ CamProfileReading convertProfile(ProfileFileContent content, const ProfileCalibr
         reading.PressureArray.push_back(pressure);
         if (degree < 0 || degree > 720)
             continue;
-        extra.see(j, degree, pressure, reading.ExtraTraceData);
         const auto exhaust =
             camLift(sample[kChannelA], content.minA, c.LiftCal2, c.ExhLash, c.ExhRAR);
         const auto intake =
             camLift(sample[kChannelB], content.minB, c.LiftCal1, c.IntLash, c.IntRAR);
-        if (exhaust)
-            exhaustText = formatNumber(*exhaust, "###0.000");
-        if (intake)
-            intakeText = formatNumber(*intake, "###0.000");
-        std::string line = formatNumber(degree, "###0.00", Precision::Single);
-        padTo(line, 10);
-        line += exhaustText;
-        padTo(line, 20);
-        line += intakeText;
-        reading.TotalInstr += line;
-        reading.TotalInstr += "\r\n";
+        if (output == ProfileOutput::Full) {
+            extra.see(j, degree, pressure, reading.ExtraTraceData);
+            if (exhaust)
+                exhaustText = formatNumber(*exhaust, "###0.000");
+            if (intake)
+                intakeText = formatNumber(*intake, "###0.000");
+            reading.TotalInstr += listingLine(degree, exhaustText, intakeText);
+        }
         events.see(degree, exhaust, intake, reading);
         ++j;
     }

@@ -32,8 +32,13 @@ struct CamProfileReading {
     int LobetrackCycleDataCount() const { return LobetrackCycleData.N; }
 };
 
+// What a reader needs: everything, or only what the compression ratio uses
+// (no listing text and no extra trace, which cost most of the reading).
+enum class ProfileOutput { Full, CompRatioOnly };
+
 // Checks the channel order, then converts. GraphExtraData: 2 pressure, otherwise RPM.
 CamProfileReading convertProfile(ProfileFileContent content, const ProfileCalibration& calibration,
-                                 const PressureSensor& sensor, std::int16_t GraphExtraData);
+                                 const PressureSensor& sensor, std::int16_t GraphExtraData,
+                                 ProfileOutput output = ProfileOutput::Full);
 
 } // namespace lt

@@ -143,6 +143,19 @@ TEST(ChannelCheck, LobeThatPeaksFirstBecomesTheExhaustColumn) {
     }
 }
 
+TEST(Listing, ReadingForTheRatioAloneFindsTheSameArraysAndEvents) {
+    const std::string text = profileText(twoLobes(true));
+    const CamProfileReading full = readCamProfile(text, unitCalibration(), {}, 2);
+    const CamProfileReading ratioOnly =
+        readCamProfile(text, unitCalibration(), {}, 2, ProfileOutput::CompRatioOnly);
+    EXPECT_EQ(ratioOnly.TotalInstr, "");
+    EXPECT_EQ(ratioOnly.DegNowArray, full.DegNowArray);
+    EXPECT_EQ(ratioOnly.PressureArray, full.PressureArray);
+    EXPECT_EQ(ratioOnly.ExhOpenDeg, full.ExhOpenDeg);
+    EXPECT_EQ(ratioOnly.IntCloseDeg, full.IntCloseDeg);
+    EXPECT_NE(full.ExhOpenDeg, kEventNotFound);
+}
+
 TEST(Listing, LayoutPadsDegreeToTenAndExhaustToTwentyCharacters) {
     std::vector<Sample> s{{10, 10, 410, 0}, {135, 20, 410, 123}};
     ProfileCalibration c = unitCalibration();
