@@ -33,6 +33,9 @@ GraphView::GraphView(QWidget* parent) : QWidget(parent) {
     mono.setStyleHint(QFont::TypeWriter);
     mono.setPointSizeF(8);
     listing_->setFont(mono);
+    heading_ = new QLabel(this);
+    heading_->setObjectName(QStringLiteral("DataListingHeading"));
+    heading_->setFont(mono);
     off_ = new QPushButton(QStringLiteral("Off"), this);
     ret_ = new QPushButton(QStringLiteral("Ret"), this);
     adv_ = new QPushButton(QStringLiteral("Adv"), this);
@@ -89,7 +92,11 @@ void GraphView::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     fitAreaToWidget();
     placeButtons();
-    listing_->setGeometry(width() - kListingWidthPixels, 0, kListingWidthPixels, height());
+    const int headingHeight = heading_->fontMetrics().height() + 2;
+    heading_->setGeometry(width() - kListingWidthPixels + 2, 0, kListingWidthPixels - 2,
+                          headingHeight);
+    listing_->setGeometry(width() - kListingWidthPixels, headingHeight, kListingWidthPixels,
+                          height() - headingHeight);
 }
 
 void GraphView::placeButtons() {
@@ -111,6 +118,8 @@ void GraphView::refresh() {
     adv_->setVisible(buttons || graph_->state.advButtonCaption != "Adv");
     placeButtons();
     listing_->setVisible(engine_->listing.visible);
+    heading_->setVisible(engine_->listing.visible);
+    heading_->setText(latin1(engine_->listing.columnHeading));
     refreshListing();
     update();
 }

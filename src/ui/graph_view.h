@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QWidget>
@@ -16,7 +17,7 @@
 
 namespace lt::ui {
 
-inline constexpr int kListingWidthPixels = 230;
+inline constexpr int kListingWidthPixels = 210;
 
 class GraphView : public QWidget {
     Q_OBJECT
@@ -49,6 +50,7 @@ class GraphView : public QWidget {
     GraphEngine* engine_ = nullptr;
     ProfileGraph* graph_ = nullptr;
     std::array<QtCanvas, kPanelCount> canvases_;
+    QLabel* heading_ = nullptr;
     QListWidget* listing_ = nullptr;
     QPushButton* off_ = nullptr;
     QPushButton* ret_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QMouseEvent>
+#include <QTimer>
 
 #include "analysis/profile_graph_reader.h"
 #include "shell/display_options.h"
@@ -73,12 +74,9 @@ GraphViewController::GraphViewController(Program& program, QWidget& graphArea, Q
         emit changed();
     });
     program.hooks.markBaselineRow = [this] { baseline_.MarkGridBaselineGraph(); };
-    program.hooks.redrawGraph = [this] {
-        view_->setGeometry(graphArea_.rect());
-        graph_.redraw();
-        view_->refresh();
-    };
+    program.hooks.redrawGraph = [this] { redrawSoon(); };
     enableMenuCommands();
+    program.layout[Control::GraphButton].enabled = true;
 }
 
 GraphViewController::~GraphViewController() {
@@ -93,9 +91,27 @@ void GraphViewController::enableMenuCommands() {
 }
 
 bool GraphViewController::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == &graphArea_ && event->type() == QEvent::Resize)
+    if (watched == &graphArea_ && event->type() == QEvent::Resize) {
         view_->setGeometry(graphArea_.rect());
+        // A new size starts the panels blank.
+        redrawSoon();
+    }
     return QObject::eventFilter(watched, event);
+}
+
+// Once the window has placed the graph area at its new size.
+void GraphViewController::redrawSoon() {
+    if (redrawPending_ || !graph_.state.graphShowing)
+        return;
+    redrawPending_ = true;
+    QTimer::singleShot(0, this, [this] {
+        redrawPending_ = false;
+        view_->setGeometry(graphArea_.rect());
+        view_->fitAreaToWidget();
+        graph_.redraw();
+        showGraphState();
+        emit changed();
+    });
 }
 
 void GraphViewController::updateForm() {

@@ -56,6 +56,7 @@ class GraphViewController : public QObject {
     void updateForm();
     void showGraphState();
     void enableMenuCommands();
+    void redrawSoon();
 
     Program& program_;
     QWidget& graphArea_;
@@ -70,6 +71,7 @@ class GraphViewController : public QObject {
     AdvancedModeDialogue advanced_;
     HelpHost help_;
     std::function<void()> exitProgram_;
+    bool redrawPending_ = false;
 };
 
 } // namespace lt::ui

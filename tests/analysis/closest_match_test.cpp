@@ -51,6 +51,17 @@ TEST(ClosestMatch, EmptyTablesGiveAnErrorOfOneAtTheFirstShift) {
     EXPECT_EQ(closestMatchLiteral(points).shift, -50);
 }
 
+TEST(ClosestMatch, EqualErrorsGoToTheMostAdvancedShift) {
+    ProfilePointTable points;
+    const LiftAt flat = [](double) { return 0.1; };
+    fillPass(points, pass::Baseline, flat, flat, 4);
+    fillPass(points, pass::Current, flat, flat, 4);
+    const MatchResult fast = closestMatch(points);
+    EXPECT_EQ(fast.shift, -50);
+    EXPECT_EQ(fast.error, 0);
+    EXPECT_EQ(closestMatchLiteral(points).shift, -50);
+}
+
 TEST(ClosestMatch, FastAndLiteralAgreeOnRandomProfiles) {
     std::mt19937 random(20260615);
     std::uniform_real_distribution<float> lift(0, 0.5f);

@@ -18,7 +18,7 @@ namespace {
 // The graph area of a window about 1000 pixels wide, and the listing beside it.
 constexpr int kAreaWidthTwips = 11500;
 constexpr int kAreaHeightTwips = 6300;
-constexpr int kListingWidth = 230;
+constexpr int kListingWidth = 210;
 } // namespace
 
 std::optional<double> numberOption(const std::vector<std::string>& arguments,
