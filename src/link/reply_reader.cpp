@@ -33,6 +33,15 @@ void hideProgress(LinkContext& link) {
     link.host.events.processEvents();
 }
 
+// The cable or the device went; what came so far may be cut anywhere, so
+// nothing of it is kept.
+void reportLostPort(LinkContext& link) {
+    link.host.dialogs.show("The logger's port closed in the middle of the upload; the logger may "
+                           "have been unplugged.  Nothing received in this pass was used." +
+                           PortProblemsText());
+    hideProgress(link);
+}
+
 } // namespace
 
 bool containsNoCase(const std::string& text, const std::string& upperNeedle) {
@@ -71,13 +80,7 @@ ReplyEnd readReply(LinkContext& link, LoggerPort& line, ReplyKind kind, std::str
     for (;;) {
         const std::string chunk = line.read();
         if (line.lost()) {
-            // The cable or the device went; what came so far may be cut
-            // anywhere, so nothing of it is kept.
-            link.host.dialogs.show(
-                "The logger's port closed in the middle of the upload; the logger may have been "
-                "unplugged.  Nothing received in this pass was used." +
-                PortProblemsText());
-            hideProgress(link);
+            reportLostPort(link);
             return ReplyEnd::PortLost;
         }
         if (!chunk.empty()) {

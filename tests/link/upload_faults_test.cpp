@@ -2,6 +2,8 @@
 // no saved record is lost.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "link/logger_port.h"
 #include "link_bench.h"
 
@@ -52,6 +54,19 @@ TEST(UploadFaults, SilentLogger) {
     EXPECT_EQ(bench.records.NumCamRecords(), 1);
     EXPECT_EQ(readAll(bench.savedRecordsFile()), saved);
     EXPECT_FALSE(bench.link.progress().visible);
+}
+
+TEST(UploadFaults, SilentLoggerAcrossMidnight) {
+    LinkBench bench(
+        LinkBench::scenario(1, true, [](sim::ScenarioSetup& s) { s.faults.silent = true; }),
+        {2026, 6, 15, 23, 59, 57}); // the first reply is awaited from 23:59:59
+    bench.events.onEvents = [&] {
+        if (bench.clock.elapsed() > 120)
+            throw std::runtime_error("the upload waits for ever");
+    };
+    bench.link.ReadDataFromLogger();
+    EXPECT_EQ(bench.dialogs.texts(),
+              (std::vector<std::string>{kWake, kAlmostNothing, kWake, kAlmostNothing}));
 }
 
 TEST(UploadFaults, LoggerStopsInTheMiddleOfARecord) {
