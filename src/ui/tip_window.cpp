@@ -8,15 +8,6 @@
 
 namespace lt::ui {
 
-namespace {
-// The model's rectangles are in window coordinates that include the caption.
-QRect inClient(const TwipsRect& r) {
-    QRect px = toPixels(r);
-    px.translate(-kFrameWidthPixels / 2, -(kFrameHeightPixels - kFrameWidthPixels / 2));
-    return px;
-}
-} // namespace
-
 TipWindow::TipWindow(StartupTip& tip, const TipWindowModel& layout, Dialogs& dialogs,
                      QWidget* parent)
     : QDialog(parent), tip_(tip) {
@@ -31,22 +22,22 @@ TipWindow::TipWindow(StartupTip& tip, const TipWindowModel& layout, Dialogs& dia
     text->setObjectName(QStringLiteral("TipText"));
     text->setWordWrap(true);
     text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    text->setGeometry(inClient(layout.label));
+    text->setGeometry(toPixels(layout.label));
 
     dontShowAgain_ = new QCheckBox(toQt(kDontShowAgainCaption), this);
     dontShowAgain_->setObjectName(QStringLiteral("DontShowAgain"));
-    dontShowAgain_->setGeometry(inClient(layout.checkBox));
+    dontShowAgain_->setGeometry(toPixels(layout.checkBox));
     dontShowAgain_->setVisible(layout.checkBoxVisible);
 
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("TipOk"));
-    ok->setGeometry(inClient(layout.okButton));
+    ok->setGeometry(toPixels(layout.okButton));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &TipWindow::okPressed);
 
     auto* help = new QPushButton(QStringLiteral("Help"), this);
     help->setObjectName(QStringLiteral("TipHelp"));
-    help->setGeometry(inClient(layout.helpButton));
+    help->setGeometry(toPixels(layout.helpButton));
     help->setVisible(layout.helpButtonVisible);
     connect(help, &QPushButton::clicked, this, [this, &dialogs] { tip_.help(dialogs); });
 }
