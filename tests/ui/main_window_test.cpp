@@ -259,6 +259,13 @@ class MainWindowTest : public QObject {
             caption = tip->windowTitle();
             text = tip->findChild<QLabel*>(QStringLiteral("TipText"))->text();
             noButton = tip->findChild<QPushButton*>(QStringLiteral("TipNo")) != nullptr;
+            // Everything inside the window, text above the check box above the buttons.
+            const QRect label = tip->findChild<QLabel*>(QStringLiteral("TipText"))->geometry();
+            const QRect box =
+                tip->findChild<QCheckBox*>(QStringLiteral("DontShowAgain"))->geometry();
+            const QRect ok = tip->findChild<QPushButton*>(QStringLiteral("TipOk"))->geometry();
+            QVERIFY(tip->rect().contains(label) && tip->rect().contains(ok));
+            QVERIFY(label.bottom() < box.top() && box.bottom() < ok.top());
             tip->findChild<QCheckBox*>(QStringLiteral("DontShowAgain"))->setChecked(true);
             tip->findChild<QPushButton*>(QStringLiteral("TipOk"))->click();
         });
