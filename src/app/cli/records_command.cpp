@@ -5,7 +5,7 @@
 
 #include "app/cli/cli_command.h"
 #include "records/grid_columns.h"
-#include "records/grid_export_table.h"
+#include "shell/records_table_text.h"
 
 namespace lt::cli {
 
@@ -23,12 +23,7 @@ int runRecords(CliContext& context, const std::vector<std::string>& arguments) {
             return kCannotRun;
         }
     }
-    program.readSavedRecords();
-    program.setUpRecordsGrid();
-    program.FillGrid();
-    program.layout.displayIndex = display;
-    program.AdjustGrid1();
-    for (const std::string& line : gridExportLines(program.grid))
+    for (const std::string& line : recordsTableText(program, display))
         context.out << line << '\n';
     return 0;
 }
