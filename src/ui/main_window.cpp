@@ -52,6 +52,9 @@ MainWindow::MainWindow(Program& program, QWidget* parent)
     graph_ = std::make_unique<GraphViewController>(program_, *controls_->graphArea, this);
     graph_->setExitProgram([this] { exitProgram(); });
     connect(graph_.get(), &GraphViewController::changed, this, &MainWindow::refresh);
+    // The compression-ratio commands, the recompute of all ratios, the service panel.
+    analysis_ = std::make_unique<AnalysisCommands>(program_, *client, this);
+    connect(analysis_.get(), &AnalysisCommands::changed, this, &MainWindow::refresh);
     connect(controls_->graph, &QPushButton::clicked, this, [this] { graph_->graphButton(); });
     new AdvancedModeLogo(
         *controls_->logo, [this](bool right) { graph_->logoPressed(right); },
@@ -123,6 +126,8 @@ void MainWindow::refresh() {
     controls_->recordComment->show(program_.comments.recordText);
     controls_->fileComment->show(program_.records.DataFileComments);
     controls_->grid->refresh();
+    if (analysis_)
+        analysis_->refresh();
     menu_->refresh();
     if (program_.tipTimer.running && !tipTimer_.isActive())
         tipTimer_.start(program_.tipTimer.intervalMs);
@@ -194,6 +199,8 @@ void MainWindow::menuChosen(const std::string& name) {
         program_.link.ChooseComPort();
     else if (name == "mnuLoggerTime")
         program_.link.ReadAndResetLoggerTime();
+    else if (analysis_ && analysis_->menuChosen(name))
+        return;
     else if (graph_)
         graph_->menuChosen(name);
     refresh();

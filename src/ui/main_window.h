@@ -14,6 +14,7 @@
 
 #include "shell/program.h"
 #include "ui/main_menu.h"
+#include "ui/analysis_commands.h"
 #include "ui/graph_view_controller.h"
 #include "ui/main_window_controls.h"
 #include "ui/qt_text_measure.h"
@@ -56,6 +57,7 @@ class MainWindow : public QMainWindow {
     QtTextMeasure measure_;
     std::unique_ptr<MainWindowControls> controls_;
     std::unique_ptr<GraphViewController> graph_;
+    std::unique_ptr<AnalysisCommands> analysis_;
     std::unique_ptr<MainMenu> menu_;
     QTimer tipTimer_;
     bool exited_ = false;

@@ -1,0 +1,46 @@
+// The window side of the cam analysis: the compression-ratio menu commands,
+// "Pressure Sensor Range", the recompute of all ratios that the grid's refill
+// asks for, and the service text panel with the "Cam Data" command.
+#pragma once
+
+#include <QObject>
+#include <QWidget>
+#include <string>
+
+#include "analysis/analysis_context.h"
+#include "shell/program.h"
+#include "ui/service_panel.h"
+
+namespace lt::ui {
+
+class AnalysisCommands : public QObject {
+    Q_OBJECT
+
+  public:
+    // client: the main window's client area, where the service panel lies.
+    AnalysisCommands(Program& program, QWidget& client, QObject* parent = nullptr);
+    ~AnalysisCommands() override;
+
+    // True when the menu command was one of these.
+    bool menuChosen(const std::string& name);
+    // The "Cam Data" button.
+    void camData();
+    // Shows the service panel and the menu state again.
+    void refresh();
+
+    ServicePanelView& panelView() { return *panel_; }
+
+  signals:
+    void changed();
+
+  private:
+    void relayOut();
+
+    Program& program_;
+    QWidget& client_;
+    CompRatioState state_;
+    AnalysisContext context_;
+    ServicePanelView* panel_ = nullptr;
+};
+
+} // namespace lt::ui
