@@ -19,6 +19,13 @@ bool hasChildren(const MenuModel& model, const std::string& name) {
 
 MainMenu::MainMenu(QMenuBar& bar, const MenuModel& model, Chosen chosen)
     : bar_(bar), model_(model), chosen_(std::move(chosen)) {
+    build();
+    refresh();
+}
+
+void MainMenu::build() {
+    bar_.clear();
+    actions_.clear();
     for (const MenuItem* top : model_.children("")) {
         if (hasChildren(model_, top->name)) {
             QMenu* menu = bar_.addMenu(withMnemonic(top->caption));
@@ -32,7 +39,6 @@ MainMenu::MainMenu(QMenuBar& bar, const MenuModel& model, Chosen chosen)
         }
         actions_[top->name]->setObjectName(QString::fromStdString(top->name));
     }
-    refresh();
 }
 
 void MainMenu::addChildren(QMenu* menu, const std::string& parent) {
@@ -59,6 +65,9 @@ QAction* MainMenu::addItem(QMenu* menu, const MenuItem& item) {
 }
 
 void MainMenu::refresh() {
+    // Items added to the table later get their place in the menus.
+    if (actions_.size() != model_.items().size())
+        build();
     for (const MenuItem& item : model_.items()) {
         QAction* action = actions_.at(item.name);
         const QString caption =

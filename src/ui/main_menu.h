@@ -21,6 +21,7 @@ class MainMenu {
     QAction* action(const std::string& name) const;
 
   private:
+    void build();
     void addChildren(QMenu* menu, const std::string& parent);
     QAction* addItem(QMenu* menu, const MenuItem& item);
 

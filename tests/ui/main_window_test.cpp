@@ -233,6 +233,16 @@ class MainWindowTest : public QObject {
         QVERIFY(!menu.action("mnuKestrovaHelp")->isVisible());
         QVERIFY(menu.action("mnuCRDontFind")->isChecked());
         QCOMPARE(menu.action("mnuGraphScale2")->text(), QStringLiteral("-0.05 to 0.4"));
+
+        // The table can grow; the menu bar follows it.
+        f.program.menu = MenuModel([&] {
+            std::vector<MenuItem> items = f.program.menu.items();
+            items.push_back({"mnuHelpExtra", "mnuHelp", "Extra", "", false, true, true});
+            return items;
+        }());
+        f.window->refresh();
+        QVERIFY(menu.action("mnuHelpExtra"));
+        QCOMPARE(menu.action("mnuHelpExtra")->text(), QStringLiteral("Extra"));
     }
 
     void kestrovaActivation() {
