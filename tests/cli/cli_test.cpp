@@ -104,3 +104,33 @@ TEST(Cli, BadCommandLinesCannotRun) {
 
 } // namespace
 } // namespace lt
+
+namespace lt {
+namespace {
+
+TEST(Cli, RecordsPrintsTheGridOfTheChosenDisplay) {
+    test::TempFolder home;
+    const std::string data = std::string(LOBETRACKER_TEST_DATA) + "/five_records.qmi";
+    const struct {
+        const char* display;
+        const char* firstCaptions;
+        bool showsTime;
+    } cases[] = {
+        {"0", "Record               Lobe Sep  Int CL", false},
+        {"1", "Record             Time     Date     Lobe Se", true},
+    };
+    for (const auto& c : cases) {
+        const test::CliRun run = test::runCli(home.path(), {"records", "--display", c.display, "--file", data});
+        ASSERT_EQ(run.status, 0) << c.display;
+        const auto lines = splitLines(run.out);
+        ASSERT_EQ(lines.size(), 7u) << "captions, five records and the empty last row";
+        EXPECT_TRUE(lines[0].starts_with(c.firstCaptions)) << lines[0];
+        EXPECT_EQ(lines[0].find("Time") != std::string::npos, c.showsTime) << c.display;
+        EXPECT_TRUE(lines[1].starts_with("1 ")) << lines[1];
+        EXPECT_EQ(lines[6].find_first_not_of(' '), std::string::npos) << "the empty row is blanks only";
+    }
+    EXPECT_EQ(test::runCli(home.path(), {"records", "--display", "6", "--file", data}).status, 2);
+}
+
+} // namespace
+} // namespace lt
