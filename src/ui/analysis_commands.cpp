@@ -8,18 +8,46 @@
 
 namespace lt::ui {
 
+namespace {
+
+// The 16-colour palette by number.
+QColor paletteColour(int number) {
+    static const QRgb colours[16] = {0x000000, 0x000080, 0x008000, 0x008080, 0x800000, 0x800080,
+                                     0x808000, 0xC0C0C0, 0x808080, 0x0000FF, 0x00FF00, 0x00FFFF,
+                                     0xFF0000, 0xFF00FF, 0xFFFF00, 0xFFFFFF};
+    return QColor(colours[number >= 0 && number < 16 ? number : 15]);
+}
+
+void setBackground(QWidget& widget, int colour) {
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::Window, paletteColour(colour));
+    widget.setPalette(palette);
+    widget.setAutoFillBackground(true);
+}
+
+} // namespace
+
 AnalysisCommands::AnalysisCommands(Program& program, QWidget& client, QObject* parent)
-    : QObject(parent), program_(program), client_(client), context_{program.folder,
-                                                                    program.settings,
-                                                                    program.window,
-                                                                    program.records,
-                                                                    program.host.dialogs,
-                                                                    program.host.events,
-                                                                    state_,
-                                                                    &program.grid,
-                                                                    [&program] { return program.writeSavedRecords(); }} {
+    : QObject(parent), program_(program), client_(client),
+      pump_(program.host.events, [this] { showPleaseWait(); }), context_{program.folder,
+                                                                         program.settings,
+                                                                         program.window,
+                                                                         program.records,
+                                                                         program.host.dialogs,
+                                                                         pump_,
+                                                                         state_,
+                                                                         &program.grid,
+                                                                         [&program] { return program.writeSavedRecords(); }} {
     panel_ = new ServicePanelView(program.link.panel(), program.host.dialogs, program.host.events,
                                   &client);
+    pleaseWait_ = new QGroupBox(QStringLiteral("Please Wait"), &client);
+    pleaseWait_->setGeometry(toPixels(TwipsRect{240, 480, 2655, 615}));
+    pleaseWaitLabel_ = new QLabel(pleaseWait_);
+    QFont bold = pleaseWaitLabel_->font();
+    bold.setBold(true);
+    pleaseWaitLabel_->setFont(bold);
+    pleaseWaitLabel_->setGeometry(8, 16, pleaseWait_->width() - 16, pleaseWait_->height() - 20);
+    pleaseWait_->hide();
     program.hooks.recomputeCompRatios = [this] { UpdateCompRatios(context_); };
     for (const char* name : {"mnuCRFind", "mnuCRDontFind", "mnuPressureSensorRange"})
         if (program.menu.has(name))
@@ -57,8 +85,19 @@ void AnalysisCommands::camData() {
     emit changed();
 }
 
+void AnalysisCommands::showPleaseWait() {
+    const PleaseWaitPanel& wait = state_.pleaseWait;
+    pleaseWaitLabel_->setText(QString::fromLatin1(wait.label.c_str()));
+    setBackground(*pleaseWait_, wait.backColour);
+    setBackground(*pleaseWaitLabel_, wait.labelBackColour);
+    pleaseWait_->setVisible(wait.visible);
+    if (wait.visible)
+        pleaseWait_->raise();
+}
+
 void AnalysisCommands::refresh() {
     panel_->refresh();
+    showPleaseWait();
     // Until the calculator window exists, its settings page cannot open.
     if (program_.menu.has("mnuCRSettings"))
         program_.menu.setEnabled(

@@ -3,8 +3,11 @@
 // asks for, and the service text panel with the "Cam Data" command.
 #pragma once
 
+#include <QGroupBox>
+#include <QLabel>
 #include <QObject>
 #include <QWidget>
+#include <functional>
 #include <string>
 
 #include "analysis/analysis_context.h"
@@ -12,6 +15,21 @@
 #include "ui/service_panel.h"
 
 namespace lt::ui {
+
+// Lets the window show the "Please Wait" panel before pending events run.
+class WaitPanelPump : public EventPump {
+  public:
+    WaitPanelPump(EventPump& inner, std::function<void()> beforeEvents)
+        : inner_(inner), beforeEvents_(std::move(beforeEvents)) {}
+    void processEvents() override {
+        beforeEvents_();
+        inner_.processEvents();
+    }
+
+  private:
+    EventPump& inner_;
+    std::function<void()> beforeEvents_;
+};
 
 class AnalysisCommands : public QObject {
     Q_OBJECT
@@ -29,18 +47,24 @@ class AnalysisCommands : public QObject {
     void refresh();
 
     ServicePanelView& panelView() { return *panel_; }
+    QGroupBox& pleaseWaitView() { return *pleaseWait_; }
+    AnalysisContext& context() { return context_; }
 
   signals:
     void changed();
 
   private:
     void relayOut();
+    void showPleaseWait();
 
     Program& program_;
     QWidget& client_;
     CompRatioState state_;
+    WaitPanelPump pump_;
     AnalysisContext context_;
     ServicePanelView* panel_ = nullptr;
+    QGroupBox* pleaseWait_ = nullptr;
+    QLabel* pleaseWaitLabel_ = nullptr;
 };
 
 } // namespace lt::ui

@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QTest>
 
+#include "records/cam_record.h"
 #include "sim/cam_synth.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_folder.h"
@@ -44,6 +45,27 @@ class AnalysisCommandsTest : public QObject {
         QCOMPARE(w.dialogs.texts().back(),
                  std::string("This feature has not yet been released or activated."));
         QVERIFY(!commands.menuChosen("mnuFileSave"));
+    }
+
+    void recomputeShowsThePleaseWaitPanelInLightGreen() {
+        Window w;
+        ui::AnalysisCommands commands(w.program, w.client);
+        w.client.show();
+        CamRecord record;
+        record.fields[field::ProfileFile] = "CP0000001.txt"; // missing: nothing to compute
+        w.program.records.addAtEnd(record);
+        bool shown = false;
+        w.events.onEvents = [&] {
+            shown =
+                !commands.pleaseWaitView().isHidden() &&
+                commands.pleaseWaitView().palette().color(QPalette::Window) == QColor(0, 255, 0) &&
+                commands.pleaseWaitView().findChild<QLabel*>()->text() == "Updating Comp. Ratios";
+        };
+        w.program.hooks.recomputeCompRatios();
+        QVERIFY(shown);
+        commands.refresh();
+        QVERIFY(commands.pleaseWaitView().isHidden());
+        QCOMPARE(commands.pleaseWaitView().geometry(), QRect(16, 32, 177, 41));
     }
 
     void pressureSensorRangeAsksThroughTheWindowsDialogs() {
