@@ -72,6 +72,10 @@ TEST_P(SynthesizedCamData, EventsWithinOneDegreeOfTheTruth) {
     const sim::CamModel model = rawModel(c);
     const sim::SynthResult synth = sim::synthesize(model);
     RawCamData data = readRawCamData(sim::rawCamDataText(model, c.options));
+    bool wraps = false; // the 12-bit encoder passes 4095 at least once
+    for (int i = 1; i <= data.Cnt; ++i)
+        wraps = wraps || data.at(3, i) + 3000 < data.at(3, i - 1);
+    EXPECT_TRUE(wraps);
     const std::string report = FindCamEvents(data);
 
     EXPECT_NEAR(valueIn(report, "Exh CntrLine: ", "Exh CntrLine: "), c.exhaustCenterline, 1);
