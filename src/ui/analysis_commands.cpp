@@ -10,6 +10,8 @@ namespace lt::ui {
 
 namespace {
 
+constexpr TwipsRect kCamDataButtonRect{7620, 1240, 900, 300};
+
 // The 16-colour palette by number.
 QColor paletteColour(int number) {
     static const QRgb colours[16] = {0x000000, 0x000080, 0x008000, 0x008080, 0x800000, 0x800080,
@@ -48,6 +50,10 @@ AnalysisCommands::AnalysisCommands(Program& program, QWidget& client, QObject* p
     pleaseWaitLabel_->setFont(bold);
     pleaseWaitLabel_->setGeometry(8, 16, pleaseWait_->width() - 16, pleaseWait_->height() - 20);
     pleaseWait_->hide();
+    // Shown in Advanced Mode only, beside the comment boxes.
+    camDataButton_ = new QPushButton(QStringLiteral("Cam Data"), &client);
+    camDataButton_->setGeometry(toPixels(kCamDataButtonRect));
+    connect(camDataButton_, &QPushButton::clicked, this, &AnalysisCommands::camData);
     program.hooks.recomputeCompRatios = [this] { UpdateCompRatios(context_); };
     for (const char* name : {"mnuCRFind", "mnuCRDontFind", "mnuPressureSensorRange"})
         if (program.menu.has(name))
@@ -98,6 +104,7 @@ void AnalysisCommands::showPleaseWait() {
 void AnalysisCommands::refresh() {
     panel_->refresh();
     showPleaseWait();
+    camDataButton_->setVisible(program_.layout[Control::CamDataButton].visible);
     // Until the calculator window exists, its settings page cannot open.
     if (program_.menu.has("mnuCRSettings"))
         program_.menu.setEnabled(

@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QObject>
+#include <QPushButton>
 #include <QWidget>
 #include <functional>
 #include <string>
@@ -48,6 +49,7 @@ class AnalysisCommands : public QObject {
 
     ServicePanelView& panelView() { return *panel_; }
     QGroupBox& pleaseWaitView() { return *pleaseWait_; }
+    QPushButton& camDataButton() { return *camDataButton_; }
     AnalysisContext& context() { return context_; }
 
   signals:
@@ -65,6 +67,7 @@ class AnalysisCommands : public QObject {
     ServicePanelView* panel_ = nullptr;
     QGroupBox* pleaseWait_ = nullptr;
     QLabel* pleaseWaitLabel_ = nullptr;
+    QPushButton* camDataButton_ = nullptr;
 };
 
 } // namespace lt::ui

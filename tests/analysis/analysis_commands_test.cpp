@@ -87,7 +87,13 @@ class AnalysisCommandsTest : public QObject {
         options.lastDegree = 900;
         test::writeAll(w.home / "raw.txt", sim::rawCamDataText(model, options));
         w.dialogs.pickFile((w.home / "raw.txt").string());
-        commands.camData();
+        w.program.layout[Control::CamDataButton].visible = false; // as outside Advanced Mode
+        commands.refresh();
+        QVERIFY(commands.camDataButton().isHidden());
+        w.program.layout[Control::CamDataButton].visible = true;
+        commands.refresh();
+        QVERIFY(!commands.camDataButton().isHidden());
+        commands.camDataButton().click();
         QVERIFY(!commands.panelView().isHidden());
         QVERIFY(commands.panelView().textBox()->toPlainText().startsWith("Exh CntrLine: "));
         QVERIFY(!w.program.layout[Control::RecordsGrid].visible);
