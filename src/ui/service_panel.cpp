@@ -53,7 +53,7 @@ ServicePanelView::ServicePanelView(ServicePanel& panel, Dialogs& dialogs, EventP
     QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     fixed.setPointSize(9);
     text_->setFont(fixed);
-    text_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    text_->setLineWrapMode(QPlainTextEdit::WidgetWidth); // a vertical scroll bar only
     text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     text_->setGeometry(toPixels(TwipsRect{120, 240, 6975, 5655}));
     // What the user types stays in the model, so a later report is appended to it.
