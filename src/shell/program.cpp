@@ -92,7 +92,11 @@ void Program::GridClick(int HelpRow) {
     // A click works on one row: a selection of several collapses to its start.
     grid.clickedMultiRowSelection = grid.multiRowSelection();
     grid.selectSingleRow(grid.currentRow);
+    if (hooks.baselinePick && !hooks.baselinePick(HelpRow))
+        return;
     commentEditing().showRecordComment(HelpRow);
+    if (hooks.baselineCtrlClick)
+        hooks.baselineCtrlClick(HelpRow);
 }
 
 void Program::recordCommentChanged(const std::string& text) {

@@ -36,6 +36,11 @@ struct ProgramHooks {
     std::function<void()> recomputeCompRatios;
     std::function<void()> markBaselineRow;
     std::function<void()> redrawGraph; // the window was resized while a graph shows
+    // The baseline's part of a grid click: the pick while choosing a baseline
+    // (false ends the click) and, after the comment shows, the Ctrl-click on
+    // the record column.
+    std::function<bool(int HelpRow)> baselinePick;
+    std::function<void(int HelpRow)> baselineCtrlClick;
     // Opens the tip window and returns when it was closed.
     std::function<void(StartupTip&)> showStartupTip;
 };

@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QMouseEvent>
 #include <QTimer>
+#include <utility>
 
 #include "analysis/profile_graph_reader.h"
 #include "shell/display_options.h"
@@ -75,6 +76,20 @@ GraphViewController::GraphViewController(Program& program, QWidget& graphArea, Q
     });
     program.hooks.markBaselineRow = [this] { baseline_.MarkGridBaselineGraph(); };
     program.hooks.redrawGraph = [this] { redrawSoon(); };
+    program.hooks.baselinePick = [this](int HelpRow) {
+        GridModel& grid = program_.grid;
+        ctrlBaselineTarget_ = grid.GridCtrlDown && !baseline_.ChoosingBaseline &&
+                              gridCtrlTarget(grid) == GridCtrlTarget::Baseline;
+        if (!baseline_.ChoosingBaseline)
+            return true;
+        return baseline_.pickBaseline(HelpRow) == PickOutcome::Continue;
+    };
+    program.hooks.baselineCtrlClick = [this](int HelpRow) {
+        if (!std::exchange(ctrlBaselineTarget_, false))
+            return;
+        baseline_.baselineTargetClick(HelpRow, program_.host.clock);
+        emit changed();
+    };
     enableMenuCommands();
     program.layout[Control::GraphButton].enabled = true;
 }
@@ -82,6 +97,8 @@ GraphViewController::GraphViewController(Program& program, QWidget& graphArea, Q
 GraphViewController::~GraphViewController() {
     program_.hooks.markBaselineRow = nullptr;
     program_.hooks.redrawGraph = nullptr;
+    program_.hooks.baselinePick = nullptr;
+    program_.hooks.baselineCtrlClick = nullptr;
 }
 
 void GraphViewController::enableMenuCommands() {

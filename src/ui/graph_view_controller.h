@@ -72,6 +72,7 @@ class GraphViewController : public QObject {
     HelpHost help_;
     std::function<void()> exitProgram_;
     bool redrawPending_ = false;
+    bool ctrlBaselineTarget_ = false;
 };
 
 } // namespace lt::ui
