@@ -22,6 +22,7 @@ class QtCanvas : public Canvas {
     // A new size starts a blank surface; the scale is kept.
     void resize(QSize pixels);
     QSize size() const { return size_; }
+    QImage toImage() const { return surface_ == Surface::Pixmap ? pixmap_.toImage() : image_; }
     // Draws the surface at a point of another painter.
     void drawOnto(QPainter& painter, QPoint at) const;
 
