@@ -113,6 +113,19 @@ TEST(ProfileGraph, BaselineIsDrawnInBlackFirstThenTheProfileOverIt) {
     EXPECT_FALSE(f.graph.state.EventCrossings.at(1, pass::Current, E::Opening, E::Exhaust).empty());
 }
 
+TEST(ProfileGraph, AProfileThatCannotBeReadGivesAnEmptyGraph) {
+    ProfileGraphFixture f;
+    f.listings.clear();
+    f.settings.GraphReportChoice = 1;
+    f.graph.drawGraph();
+    EXPECT_TRUE(f.engine.listing.empty());
+    EXPECT_TRUE(f.canvases[0].curveLines().empty());
+    EXPECT_EQ(f.graph.state.graphButtonCaption, "Turn Off Graph");
+    const auto report = splitLines(readAll(f.home / "CamEvents.txt"));
+    ASSERT_EQ(report.size(), 15u);
+    EXPECT_EQ(report[5], ".050  " + std::string(60, ' '));
+}
+
 TEST(ProfileGraph, ShiftLabelAndReportLine) {
     ProfileGraphFixture f;
     f.withBaseline();
