@@ -148,7 +148,8 @@ void GraphView::paintEvent(QPaintEvent*) {
     if (!engine_ || !graph_)
         return;
     QPainter painter(this);
-    paintGraphArea(painter, GraphScene{engine_->area, canvases_, graph_->state});
+    paintGraphArea(painter, GraphScene{engine_->area, canvases_, graph_->state,
+                                       peakPressure_ ? *peakPressure_ : std::string()});
 }
 
 int GraphView::panelAt(QPoint pixel, QPointF& inScale) const {

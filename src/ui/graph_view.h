@@ -26,6 +26,8 @@ class GraphView : public QWidget {
     explicit GraphView(QWidget* parent = nullptr);
 
     void attach(GraphEngine& engine, ProfileGraph& graph);
+    // The peak-pressure readout shown over the graph, kept by the caller.
+    void showPeakPressure(const std::string* readout) { peakPressure_ = readout; }
     std::array<QtCanvas, kPanelCount>& canvases() { return canvases_; }
     // The engine's graph area follows the widget's size (less the listing).
     void fitAreaToWidget();
@@ -55,6 +57,7 @@ class GraphView : public QWidget {
     QPushButton* off_ = nullptr;
     QPushButton* ret_ = nullptr;
     QPushButton* adv_ = nullptr;
+    const std::string* peakPressure_ = nullptr;
     int pressedPanel_ = -1;
     bool syncing_ = false;
 };

@@ -68,6 +68,7 @@ GraphViewController::GraphViewController(Program& program, QWidget& graphArea, Q
       help_{program.folder, program.host.dialogs, program.host.events, launcher_} {
     view_->setGeometry(graphArea.rect());
     view_->attach(engine_, graph_);
+    view_->showPeakPressure(&compRatio_.peakPressureReadout);
     view_->raise();
     graphArea.installEventFilter(this);
     connect(view_, &GraphView::changed, this, [this] {

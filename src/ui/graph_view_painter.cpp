@@ -89,6 +89,11 @@ void paintGraphArea(QPainter& painter, const GraphScene& scene) {
     const int statusLeft = static_cast<int>(bounds.width() * 0.09);
     painter.drawText(QRect(statusLeft, 2, bounds.width() - statusLeft, 30),
                      Qt::AlignLeft | Qt::AlignTop, labelText(scene.profile.statusLabel2));
+    if (!scene.peakPressure.empty()) {
+        const int readoutLeft = static_cast<int>(bounds.width() * 0.7);
+        painter.drawText(QRect(readoutLeft, 30, bounds.width() - readoutLeft, 20),
+                         Qt::AlignLeft | Qt::AlignTop, labelText(scene.peakPressure));
+    }
     if (scene.profile.shiftLabelVisible) {
         font.setBold(true);
         painter.setFont(font);

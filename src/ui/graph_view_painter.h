@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QRect>
 #include <array>
+#include <string>
 
 #include "analysis/profile_graph_state.h"
 #include "graph/graph_model.h"
@@ -17,6 +18,7 @@ struct GraphScene {
     const GraphArea& area;
     const std::array<QtCanvas, kPanelCount>& canvases;
     const ProfileGraphState& profile;
+    std::string peakPressure; // the compression-ratio calculation's readout
 };
 
 // Pixel size of the graph area and of each panel.

@@ -129,7 +129,8 @@ QImage GraphSession::picture() {
     QImage image(area.width() + kListingWidth, area.height(), QImage::Format_RGB32);
     image.fill(QColor(240, 240, 240));
     QPainter painter(&image);
-    const ui::GraphScene scene{engine_.area, canvases_, graph_.state};
+    const ui::GraphScene scene{engine_.area, canvases_, graph_.state,
+                               compRatio_.peakPressureReadout};
     ui::paintGraphArea(painter, scene);
     ui::paintGraphButtons(painter, scene);
     ui::paintListing(painter, QRect(area.width(), 0, kListingWidth, area.height()),
