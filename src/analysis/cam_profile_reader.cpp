@@ -71,8 +71,10 @@ CamProfileReading ReadCamProfileFile(AnalysisContext& context, int CurrentCamRow
     CamProfileReading reading = readCamProfile(text.value_or(std::string{}),
                                                calibrationFor(context, CurrentCamRow, DoBaseline),
                                                sensor, context.settings.GraphExtraData, output);
+    // The baseline's ratio belongs to the baseline record, not to the record
+    // being graphed over it: a baseline read fills no record.
     if (context.window.AdvancedMode == 1 || context.settings.FindCompRatio == 1)
-        FindVolume(context, CurrentCamRow, reading);
+        FindVolume(context, DoBaseline == 1 ? 0 : CurrentCamRow, reading);
     else
         context.state.peakPressureReadout.clear();
     return reading;

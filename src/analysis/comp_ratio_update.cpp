@@ -30,11 +30,11 @@ FindVolumeResult FindVolume(AnalysisContext& context, int CurrentCamRow,
         for (int k = 0; k < 3; ++k)
             record.fields[static_cast<std::size_t>(field::CompRatio + k)] =
                 result.fields[static_cast<std::size_t>(k)];
+        if (context.settings.FindCompRatio == 1 && context.grid)
+            for (int k = 0; k < 3; ++k)
+                context.grid->setCell(CurrentCamRow, kCompRatioColumn + k,
+                                      gridCellText(result.fields[static_cast<std::size_t>(k)]));
     }
-    if (context.settings.FindCompRatio == 1 && context.grid)
-        for (int k = 0; k < 3; ++k)
-            context.grid->setCell(CurrentCamRow, kCompRatioColumn + k,
-                                  gridCellText(result.fields[static_cast<std::size_t>(k)]));
     context.state.peakPressureReadout =
         formatNumber(result.latestPtdc, "##0.0", Precision::Single) +
         (reading.AbsPres == 1 ? " psia" : " psi");

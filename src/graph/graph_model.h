@@ -67,6 +67,9 @@ class ListingBox {
     void setLines(std::vector<std::string> lines);
     void clear();
     void eraseFront(std::size_t count);
+    // For edits that leave each line's x alone, such as the RPM noise edit,
+    // which changes only a later column.
+    std::vector<std::string>& linesForColumnEdit() { return lines_; }
 
     const std::string* selectedLine() const {
         if (ListIndex < 0 || ListIndex >= static_cast<int>(lines_.size()))

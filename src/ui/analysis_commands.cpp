@@ -11,6 +11,7 @@ namespace lt::ui {
 namespace {
 
 constexpr TwipsRect kCamDataButtonRect{7620, 1240, 900, 300};
+constexpr TwipsRect kPidButtonRect{7620, 1580, 900, 300};
 
 // The 16-colour palette by number.
 QColor paletteColour(int number) {
@@ -54,6 +55,9 @@ AnalysisCommands::AnalysisCommands(Program& program, QWidget& client, QObject* p
     camDataButton_ = new QPushButton(QStringLiteral("Cam Data"), &client);
     camDataButton_->setGeometry(toPixels(kCamDataButtonRect));
     connect(camDataButton_, &QPushButton::clicked, this, &AnalysisCommands::camData);
+    pidButton_ = new QPushButton(QStringLiteral("PID"), &client);
+    pidButton_->setGeometry(toPixels(kPidButtonRect));
+    connect(pidButton_, &QPushButton::clicked, this, &AnalysisCommands::pid);
     program.hooks.recomputeCompRatios = [this] { UpdateCompRatios(context_); };
     for (const char* name : {"mnuCRFind", "mnuCRDontFind", "mnuPressureSensorRange"})
         if (program.menu.has(name))
@@ -91,6 +95,12 @@ void AnalysisCommands::camData() {
     emit changed();
 }
 
+void AnalysisCommands::pid() {
+    program_.link.PID();
+    refresh();
+    emit changed();
+}
+
 void AnalysisCommands::showPleaseWait() {
     const PleaseWaitPanel& wait = state_.pleaseWait;
     pleaseWaitLabel_->setText(QString::fromLatin1(wait.label.c_str()));
@@ -105,6 +115,7 @@ void AnalysisCommands::refresh() {
     panel_->refresh();
     showPleaseWait();
     camDataButton_->setVisible(program_.layout[Control::CamDataButton].visible);
+    pidButton_->setVisible(program_.layout[Control::PidButton].visible);
     // Until the calculator window exists, its settings page cannot open.
     if (program_.menu.has("mnuCRSettings"))
         program_.menu.setEnabled(

@@ -44,12 +44,15 @@ class AnalysisCommands : public QObject {
     bool menuChosen(const std::string& name);
     // The "Cam Data" button.
     void camData();
+    // The "PID" button: one exchange with the logger, shown on the service panel.
+    void pid();
     // Shows the service panel and the menu state again.
     void refresh();
 
     ServicePanelView& panelView() { return *panel_; }
     QGroupBox& pleaseWaitView() { return *pleaseWait_; }
     QPushButton& camDataButton() { return *camDataButton_; }
+    QPushButton& pidButton() { return *pidButton_; }
     AnalysisContext& context() { return context_; }
 
   signals:
@@ -68,6 +71,7 @@ class AnalysisCommands : public QObject {
     QGroupBox* pleaseWait_ = nullptr;
     QLabel* pleaseWaitLabel_ = nullptr;
     QPushButton* camDataButton_ = nullptr;
+    QPushButton* pidButton_ = nullptr;
 };
 
 } // namespace lt::ui

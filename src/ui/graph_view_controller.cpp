@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <utility>
 
+#include "analysis/data_listing.h"
 #include "analysis/profile_graph_reader.h"
 #include "shell/display_options.h"
 #include "shell/service_settings.h"
@@ -41,15 +42,10 @@ const char* const kHandledMenus[] = {
 
 GraphViewController::GraphViewController(Program& program, QWidget& graphArea, QObject* parent)
     : QObject(parent), program_(program), graphArea_(graphArea), view_(new GraphView(&graphArea)),
-      pump_(program.host.events, [this] { view_->refresh(); }), analysis_{program.folder,
-                                                                          program.settings,
-                                                                          program.window,
-                                                                          program.records,
-                                                                          program.host.dialogs,
-                                                                          pump_,
-                                                                          compRatio_,
-                                                                          nullptr,
-                                                                          {}},
+      pump_(program.host.events, [this] { view_->refresh(); }),
+      analysis_{program.folder,  program.settings,     program.window,
+                program.records, program.host.dialogs, pump_,
+                compRatio_,      &program.grid,        {}},
       engine_(GraphHost{program.settings, program.window, pump_, program.host.clock},
               {&view_->canvases()[0], &view_->canvases()[1], &view_->canvases()[2]}),
       graph_(ProfileGraphHost{engine_, program.settings, program.window, program.grid,
@@ -91,6 +87,23 @@ GraphViewController::GraphViewController(Program& program, QWidget& graphArea, Q
         baseline_.baselineTargetClick(HelpRow, program_.host.clock);
         emit changed();
     };
+    program.link.hooks().FillList = [this](std::string& TotalInstr) {
+        DataListingContext context{engine_,
+                                   program_.settings,
+                                   program_.window,
+                                   graph_.state,
+                                   program_.host.dialogs,
+                                   program_.grid.CurrentRecordName,
+                                   {}};
+        FillList(context, TotalInstr, 1);
+    };
+    program.link.hooks().listingLines = [this] {
+        ListingBox& listing = engine_.listing;
+        // The lines before the selected one take part.
+        const std::size_t count =
+            listing.ListIndex < 0 ? 0 : static_cast<std::size_t>(listing.ListIndex);
+        return ListingLines{&listing.linesForColumnEdit(), count};
+    };
     enableMenuCommands();
     program.layout[Control::GraphButton].enabled = true;
 }
@@ -100,6 +113,8 @@ GraphViewController::~GraphViewController() {
     program_.hooks.redrawGraph = nullptr;
     program_.hooks.baselinePick = nullptr;
     program_.hooks.baselineCtrlClick = nullptr;
+    program_.link.hooks().FillList = nullptr;
+    program_.link.hooks().listingLines = nullptr;
 }
 
 void GraphViewController::enableMenuCommands() {

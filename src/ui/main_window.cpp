@@ -39,6 +39,8 @@ MainWindow::MainWindow(Program& program, QWidget* parent)
                                     std::max(1, toPixels(p.length)),
                                     UploadProgress::thicknessPixels);
         uploadProgress->setVisible(p.visible);
+        if (analysis_)
+            analysis_->panelView().refresh();
     };
     program_.link.hooks().busyPointer = [](bool busy) {
         if (busy)

@@ -13,9 +13,9 @@
 #include <memory>
 
 #include "shell/program.h"
-#include "ui/main_menu.h"
 #include "ui/analysis_commands.h"
 #include "ui/graph_view_controller.h"
+#include "ui/main_menu.h"
 #include "ui/main_window_controls.h"
 #include "ui/qt_text_measure.h"
 
@@ -36,6 +36,8 @@ class MainWindow : public QMainWindow {
     void helpTipTick();
 
     MainWindowControls& controls() { return *controls_; }
+    GraphViewController& graphController() { return *graph_; }
+    AnalysisCommands& analysisCommands() { return *analysis_; }
     MainMenu& mainMenu() { return *menu_; }
     QTimer& tipTimer() { return tipTimer_; }
 

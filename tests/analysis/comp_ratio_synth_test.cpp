@@ -125,5 +125,29 @@ TEST(RatioWithoutPressure, ATraceWithoutPressureGivesEmptyFields) {
     EXPECT_EQ(f.records.record(row).fields[field::Leakage], "");
 }
 
+TEST(RatioOfTheBaseline, ReadingTheBaselineLeavesTheGraphedRecordAlone) {
+    test::AnalysisFixture f;
+    f.settings.FindCompRatio = 1;
+    const PressureCase c{10, 1.7, false, 300, 4.5};
+    f.useCompRatioSettings(c.absolute, c.sensorRange, c.rodToStroke);
+    const int baselineRow = f.addMeasurement(sim::synthesize(pressureModel(c)), "CP0000001.txt");
+    const int graphedRow = f.addMeasurement(sim::synthesize(sim::CamModel{}), "CP0000002.txt");
+    // The baseline's calibration comes from its grid cells (columns 15 to 21).
+    for (int k = 0; k < 7; ++k)
+        f.settings.BaselineRecordFields[static_cast<std::size_t>(15 + k)] =
+            f.records.record(baselineRow).fields[static_cast<std::size_t>(field::RotaryCalib + k)];
+    f.grid.setCell(graphedRow, kCompRatioColumn, "8.8");
+    f.records.record(graphedRow).fields[field::CompRatio] = "8.8";
+
+    ReadCamProfileFile(f.context, graphedRow, "CP0000001.txt", 1);
+    EXPECT_EQ(f.records.record(graphedRow).fields[field::CompRatio], "8.8");
+    EXPECT_EQ(f.grid.cell(graphedRow, kCompRatioColumn), "8.8");
+    EXPECT_FALSE(f.state.peakPressureReadout.empty()) << "the baseline's pressure was read";
+
+    // Read as its own record, the same profile does give its ratio.
+    ReadCamProfileFile(f.context, baselineRow, "CP0000001.txt", 0);
+    EXPECT_NEAR(parseNumber(f.records.record(baselineRow).fields[field::CompRatio]), 10, 0.3);
+}
+
 } // namespace
 } // namespace lt

@@ -1,0 +1,79 @@
+// The window around the logger link: an upload's reply reaches the data
+// listing, and the "PID" button shows its exchange on the service panel.
+#include <QtTest>
+
+#include "sim/logger_model.h"
+#include "sim/scenario_setup.h"
+#include "sim/simulated_serial_port.h"
+#include "support/scripted_dialogs.h"
+#include "support/temp_folder.h"
+#include "support/virtual_time.h"
+#include "ui/main_window.h"
+
+using namespace lt;
+
+namespace {
+
+sim::LoggerScenario scenarioWith(int records) {
+    sim::ScenarioSetup setup;
+    setup.records = records;
+    setup.profile = true;
+    return sim::buildScenario(setup);
+}
+
+struct Fixture {
+    test::TempFolder home;
+    test::ScriptedDialogs dialogs;
+    test::CountingEventPump events;
+    test::VirtualClock clock;
+    Program program{ProgramFolder{home.path()}, {dialogs, events, clock}};
+    sim::LoggerModel logger{scenarioWith(2)};
+    sim::SimulatedSerialPort port{logger, clock};
+    std::unique_ptr<ui::MainWindow> window;
+
+    Fixture() {
+        for (const char* folder : {"Lobetrack Files", "Cam Profiles"})
+            std::filesystem::create_directories(home / folder);
+        program.link.attachPort(port);
+        window = std::make_unique<ui::MainWindow>(program);
+        program.start({});
+        program.settings.ComPort[0] = 1;
+        window->refresh();
+    }
+};
+
+} // namespace
+
+class WindowLinkTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void theUploadFillsTheDataListing() {
+        Fixture f;
+        const ListingBox& listing = f.window->graphController().engine().listing;
+        QVERIFY(listing.empty());
+        f.program.link.ReadDataFromLogger();
+        QCOMPARE(int(f.program.records.NumCamRecords()), 2);
+        // Each pass hands its reply to the listing; the last one asked for the
+        // empty third slot.
+        QVERIFY(!listing.empty());
+        QCOMPARE(listing.lines().back(), std::string("NO DATA FOR RECORD 3"));
+    }
+
+    void thePidButtonShowsItsExchange() {
+        Fixture f;
+        f.program.window.AdvancedMode = 1;
+        f.program.SwitchToTC();
+        f.window->refresh();
+        QPushButton& pid = f.window->analysisCommands().pidButton();
+        QVERIFY(!pid.isHidden());
+        pid.click();
+        const std::string& text = f.program.link.panel().text;
+        QVERIFY2(text.starts_with("Sent: MAN  VojiCnt% =  0\r\n"), text.c_str());
+        QVERIFY(f.program.link.panel().visible);
+        QCOMPARE(f.port.transcript().back().bytes, std::string("\r"));
+    }
+};
+
+QTEST_MAIN(WindowLinkTest)
+#include "window_link_test.moc"
