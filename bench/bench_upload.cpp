@@ -14,7 +14,7 @@
 #include "link/logger_link.h"
 #include "sim/scenario_setup.h"
 #include "sim/simulated_serial_port.h"
-#include "sim_process.h"
+#include "support/sim_process.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_folder.h"
 #include "support/virtual_time.h"

@@ -16,16 +16,10 @@ gui="$here/$build/src/app/lobetracker"
 sim="$here/$build/sim/lobetracker-sim"
 simlog="$here/$build/demo-sim.log"
 
-if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-    echo "No display found. To see the window, run:"
-    echo "    xvfb-run -a make demo"
-    echo "Meanwhile, the same road through the command-line tool, on the demo home"
-    echo "folder $home:"
-    echo
-    if [ ! -x "$sim" ]; then
-        "$cli" --home "$home" config
-        exit 0
-    fi
+# Starts the simulator in the background and sets $device to its
+# pseudo-terminal (its first line of output); $device stays empty when it
+# does not start.
+start_simulator() {
     simout="$(mktemp)"
     "$sim" --scenario "$here/sim/scenarios/demo.txt" --log "$simlog" >"$simout" &
     simpid=$!
@@ -36,6 +30,19 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
         [ -n "$device" ] && break
         sleep 0.1
     done
+}
+
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+    echo "No display found. To see the window, run:"
+    echo "    xvfb-run -a make demo"
+    echo "Meanwhile, the same road through the command-line tool, on the demo home"
+    echo "folder $home:"
+    echo
+    if [ ! -x "$sim" ]; then
+        "$cli" --home "$home" config
+        exit 0
+    fi
+    start_simulator
     [ -n "$device" ] || { echo "lobetracker-sim did not start."; exit 1; }
     echo "== lobetracker-cli upload --yes   (simulated logger on $device; about 25 seconds)"
     "$cli" --home "$home" --port "1=$device" upload --yes
@@ -60,17 +67,7 @@ if [ ! -x "$sim" ]; then
     exec "$gui" --home "$home"
 fi
 
-# The simulator prints its device path as its first line.
-simout="$(mktemp)"
-"$sim" --scenario "$here/sim/scenarios/demo.txt" --log "$simlog" >"$simout" &
-simpid=$!
-trap 'kill "$simpid" 2>/dev/null || true; wait "$simpid" 2>/dev/null || true; rm -f "$simout"' EXIT
-device=""
-for _ in $(seq 50); do
-    device="$(head -n 1 "$simout")"
-    [ -n "$device" ] && break
-    sleep 0.1
-done
+start_simulator
 if [ -z "$device" ]; then
     echo "lobetracker-sim did not start; starting without a logger."
     "$gui" --home "$home"

@@ -12,7 +12,7 @@
 #include "link/logger_port.h"
 #include "records/saved_records.h"
 #include "sim/scenario_setup.h"
-#include "sim_process.h"
+#include "support/sim_process.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_folder.h"
 #include "support/virtual_time.h"

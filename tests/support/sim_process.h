@@ -41,13 +41,15 @@ class SimProcess {
     SimProcess(const SimProcess&) = delete;
     SimProcess& operator=(const SimProcess&) = delete;
 
-    void stop(int signal) {
-        if (pid_ <= 0)
-            return;
-        kill(pid_, signal);
-        int status = 0;
-        waitpid(pid_, &status, 0);
-        pid_ = -1;
+    // The simulator's wait status; -1 when it was not running.
+    int stop(int signal = SIGTERM) {
+        int status = -1;
+        if (pid_ > 0) {
+            kill(pid_, signal);
+            waitpid(pid_, &status, 0);
+            pid_ = -1;
+        }
+        return status;
     }
     const std::string& device() const { return device_; }
 
