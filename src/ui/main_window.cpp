@@ -42,6 +42,11 @@ MainWindow::MainWindow(Program& program, QWidget* parent)
         if (analysis_)
             analysis_->panelView().refresh();
     };
+    // The new records show before the upload's closing messages.
+    program_.link.hooks().FillGrid = [this] {
+        program_.FillGrid();
+        refresh();
+    };
     program_.link.hooks().busyPointer = [](bool busy) {
         if (busy)
             QGuiApplication::setOverrideCursor(Qt::WaitCursor);
@@ -70,6 +75,7 @@ MainWindow::~MainWindow() {
     program_.hooks.showStartupTip = nullptr;
     program_.link.hooks().changed = nullptr;
     program_.link.hooks().busyPointer = nullptr;
+    program_.link.hooks().FillGrid = [&program = program_] { program.FillGrid(); };
     // Unloaded without the exit sequence: the settings are still kept.
     if (!exited_)
         program_.unload();
