@@ -77,41 +77,38 @@ void BM_StartUpToWindowShown(benchmark::State& state) {
 }
 BENCHMARK(BM_StartUpToWindowShown)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
-void BM_FillGrid(benchmark::State& state) {
+// A program started on the big home folder, on virtual time.
+struct StartedProgram {
     BigHome home;
     test::ScriptedDialogs dialogs;
     test::CountingEventPump events;
     test::VirtualClock clock;
-    Program program(ProgramFolder{home.folder.path()}, {dialogs, events, clock});
-    program.start({});
+    Program program{ProgramFolder{home.folder.path()}, {dialogs, events, clock}};
+};
+
+void BM_FillGrid(benchmark::State& state) {
+    StartedProgram p;
+    p.program.start({});
     for (auto _ : state)
-        program.FillGrid();
+        p.program.FillGrid();
 }
 BENCHMARK(BM_FillGrid)->Unit(benchmark::kMillisecond);
 
 void BM_ReadSavedRecords(benchmark::State& state) {
-    BigHome home;
-    test::ScriptedDialogs dialogs;
-    test::CountingEventPump events;
-    test::VirtualClock clock;
-    Program program(ProgramFolder{home.folder.path()}, {dialogs, events, clock});
-    program.start({});
+    StartedProgram p;
+    p.program.start({});
     for (auto _ : state)
-        program.readSavedRecords();
+        p.program.readSavedRecords();
 }
 BENCHMARK(BM_ReadSavedRecords)->Unit(benchmark::kMillisecond);
 
 // The record-name width test of a refill, in the window's font.
 void BM_FillGridMeasuringInTheWindowFont(benchmark::State& state) {
-    BigHome home;
-    test::ScriptedDialogs dialogs;
-    test::CountingEventPump events;
-    test::VirtualClock clock;
-    Program program(ProgramFolder{home.folder.path()}, {dialogs, events, clock});
-    ui::MainWindow window(program);
-    program.start({});
+    StartedProgram p;
+    ui::MainWindow window(p.program);
+    p.program.start({});
     for (auto _ : state)
-        program.FillGrid();
+        p.program.FillGrid();
 }
 BENCHMARK(BM_FillGridMeasuringInTheWindowFont)->Unit(benchmark::kMillisecond);
 

@@ -1,6 +1,7 @@
 // A command of lobetracker-cli and what it runs with.
 #pragma once
 
+#include <memory>
 #include <ostream>
 #include <span>
 #include <string>
@@ -9,6 +10,7 @@
 #include "app/app_options.h"
 #include "app/cli/console_dialogs.h"
 #include "shell/program.h"
+#include "ui/qt_serial_port.h"
 
 namespace lt::cli {
 
@@ -32,8 +34,13 @@ std::span<const CliCommand> cliCommands();
 inline constexpr int kCannotRun = 2;
 
 // The value after "--name" in arguments, if present.
-std::optional<std::string> optionValue(const std::vector<std::string>& arguments, const std::string& name);
+std::optional<std::string> optionValue(const std::vector<std::string>& arguments,
+                                       const std::string& name);
 bool hasFlag(const std::vector<std::string>& arguments, const std::string& name);
+
+// Attaches the logger's serial port (as --port and ComPorts.txt map the port
+// numbers) to the program's link; the port lives as long as the returned object.
+std::unique_ptr<ui::QtSerialPort> attachLoggerPort(CliContext& context);
 
 // Reads the configuration and points the program at the current data file,
 // or at --file PATH.

@@ -35,6 +35,8 @@ const CliCommand kCommands[] = {
 };
 } // namespace
 
-std::span<const CliCommand> cliCommands() { return kCommands; }
+std::span<const CliCommand> cliCommands() {
+    return kCommands;
+}
 
 } // namespace lt::cli

@@ -7,7 +7,8 @@
 
 namespace lt::cli {
 
-std::optional<std::string> optionValue(const std::vector<std::string>& arguments, const std::string& name) {
+std::optional<std::string> optionValue(const std::vector<std::string>& arguments,
+                                       const std::string& name) {
     for (std::size_t i = 0; i + 1 < arguments.size(); ++i)
         if (arguments[i] == name)
             return arguments[i + 1];
@@ -27,7 +28,15 @@ void loadSettingsAndDataFile(CliContext& context, const std::vector<std::string>
     program.settings.DataFilePath = program.settings.LastDataFilePath;
     if (auto file = optionValue(arguments, "--file"))
         program.settings.DataFilePath = std::filesystem::absolute(*file).string();
-    program.window.DataFileName = DataFileDisplayName(program.settings.DataFilePath, program.folder);
+    program.window.DataFileName =
+        DataFileDisplayName(program.settings.DataFilePath, program.folder);
+}
+
+std::unique_ptr<ui::QtSerialPort> attachLoggerPort(CliContext& context) {
+    auto port = std::make_unique<ui::QtSerialPort>(
+        ui::discoverPortDevices(context.options.portDevices, context.program.folder.root));
+    context.program.link.attachPort(*port);
+    return port;
 }
 
 } // namespace lt::cli

@@ -2,17 +2,14 @@
 // time without questions (verified and calibrated as the menu command does).
 #include "app/cli/cli_command.h"
 #include "link/logger_link.h"
-#include "ui/qt_serial_port.h"
 
 namespace lt::cli {
 
 int runClock(CliContext& context, const std::vector<std::string>& arguments) {
     Program& program = context.program;
     ReadWriteConfig(ConfigDirection::Read, program.settings, program.configPath());
-    ui::QtSerialPort port(
-        ui::discoverPortDevices(context.options.portDevices, program.folder.root));
+    const auto port = attachLoggerPort(context);
     LoggerLink& link = program.link;
-    link.attachPort(port);
     std::string time, date;
     const bool set = hasFlag(arguments, "--set");
     link.SetLoggerTimeSub(set ? 0 : 1, time, date, set ? 1 : 0);

@@ -4,23 +4,20 @@
 #include "core/number_text.h"
 #include "link/logger_link.h"
 #include "link/service_commands.h"
-#include "ui/qt_serial_port.h"
 
 namespace lt::cli {
 
 int runPorts(CliContext& context, const std::vector<std::string>&) {
     Program& program = context.program;
     ReadWriteConfig(ConfigDirection::Read, program.settings, program.configPath());
-    ui::QtSerialPort port(
-        ui::discoverPortDevices(context.options.portDevices, program.folder.root));
+    const auto port = attachLoggerPort(context);
     LoggerLink& link = program.link;
-    link.attachPort(port);
     const std::vector<int> opened = link.probeComPorts();
-    port.close();
+    port->close();
     context.out << "Available Com Ports on this computer appear to be:\n   " << portListText(opened)
                 << '\n';
     for (int n : opened)
-        context.out << numberText(n) << " = " << port.deviceFor(n).value_or("") << '\n';
+        context.out << numberText(n) << " = " << port->deviceFor(n).value_or("") << '\n';
     context.out << "Com Port setting: " << trimmedNumberText(program.settings.ComPort[0]) << '\n';
     return 0;
 }

@@ -1,7 +1,6 @@
 // upload: "Read Data from Logger" on the logger's port; every message printed.
 #include "app/cli/cli_command.h"
 #include "link/logger_link.h"
-#include "ui/qt_serial_port.h"
 
 namespace lt::cli {
 
@@ -11,10 +10,8 @@ int runUpload(CliContext& context, const std::vector<std::string>& arguments) {
     program.readSavedRecords();
     if (hasFlag(arguments, "--no"))
         context.dialogs.answerQuestionsWith(Answer::No);
-    ui::QtSerialPort port(
-        ui::discoverPortDevices(context.options.portDevices, program.folder.root));
+    const auto port = attachLoggerPort(context);
     LoggerLink& link = program.link;
-    link.attachPort(port);
     link.ReadDataFromLogger();
     return 0;
 }
