@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "core/atomic_file.h"
 #include "core/format_pattern.h"
 #include "core/lenient_parse.h"
 #include "core/text_lines.h"
@@ -210,6 +211,16 @@ std::string eventsReportText(const EventsReportInput& in) {
         }
     }
     return out.text();
+}
+
+bool writeEventsReportFile(const std::filesystem::path& path, const std::string& text,
+                           Dialogs& dialogs) {
+    const std::optional<FileError> error = writeFileAtomically(path, text);
+    if (!error)
+        return true;
+    dialogs.show("The events report could not be written:\r" + path.string() + "\r" +
+                 error->description);
+    return false;
 }
 
 } // namespace lt

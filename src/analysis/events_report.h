@@ -2,10 +2,12 @@
 // the events report "CamEvents.txt" built from them.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "analysis/profile_graph_state.h"
+#include "core/host.h"
 
 namespace lt {
 
@@ -32,6 +34,11 @@ struct EventsReportInput {
 
 // The report's text, CR LF lines.
 std::string eventsReportText(const EventsReportInput& input);
+
+// Writes the report to path; when that fails, tells the user the file and the
+// system's reason and returns false.
+bool writeEventsReportFile(const std::filesystem::path& path, const std::string& text,
+                           Dialogs& dialogs);
 
 // One row of the report for a level (1 to 10) of one pass.
 std::string eventsReportRow(const EventCrossingTable& crossings, int level, int whichPass);

@@ -5,7 +5,6 @@
 #include "analysis/handoff.h"
 #include <cmath>
 
-#include "core/atomic_file.h"
 #include "core/format_pattern.h"
 #include "core/lenient_parse.h"
 #include "shell/help_viewer.h"
@@ -114,8 +113,8 @@ void ProfileGraph::drawPass(int which, const std::string& baselineLine) {
 
     findEventCrossings(host_.graph.listing.lines(), which, baseline ? 0.0f : state.ProfileShiftDeg,
                        state.EventCrossings);
-    if (!baseline && (settings.GraphReportChoice == 1 || settings.GraphReportChoice == 2)) {
-        writeEventsReport();
+    if (!baseline && (settings.GraphReportChoice == 1 || settings.GraphReportChoice == 2) &&
+        writeEventsReport()) {
         ShowTextFile(host_.dialogs, host_.launcher, eventsReportPath().string(), "",
                      state.ReportViewerNoticeShown);
         state.ReportViewerNoticeShown = 1;
@@ -151,7 +150,7 @@ std::filesystem::path ProfileGraph::eventsReportPath() const {
     return host_.folder.file(kEventsReportFile);
 }
 
-std::string ProfileGraph::writeEventsReport() {
+std::optional<std::string> ProfileGraph::writeEventsReport() {
     const Settings& settings = host_.settings;
     const EventsReportInput input{state.EventCrossings,
                                   host_.window.DataFileName,
@@ -163,7 +162,8 @@ std::string ProfileGraph::writeEventsReport() {
                                   settings.BaselineRecordName,
                                   settings.GraphReportChoice == 2};
     std::string text = eventsReportText(input);
-    writeFileAtomically(eventsReportPath(), text);
+    if (!writeEventsReportFile(eventsReportPath(), text, host_.dialogs))
+        return std::nullopt;
     return text;
 }
 

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -75,8 +76,9 @@ class ProfileGraph {
     // "No Report" 0, "Include Report" 1, "Include Report with Differences" 2.
     void chooseReport(std::int16_t GraphReportChoice);
 
-    // Writes "CamEvents.txt" from the crossings of the last graph and returns its text.
-    std::string writeEventsReport();
+    // Writes "CamEvents.txt" from the crossings of the last graph and returns its text;
+    // nothing, after telling the user, when the file could not be written.
+    std::optional<std::string> writeEventsReport();
     std::filesystem::path eventsReportPath() const;
 
     ProfileGraphState state;

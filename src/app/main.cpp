@@ -14,18 +14,32 @@
 #include "ui/qt_serial_port.h"
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Lobetracker"));
-
-    std::vector<std::string> arguments(argv + 1, argv + argc);
-    const lt::AppOptions options = lt::parseAppOptions(arguments);
-    if (!options.error.empty()) {
-        std::cerr << "lobetracker: " << options.error << "\n"
-                  << "usage: lobetracker [--home DIR] [--port N=DEVICE] [/ELB]\n";
+    // The command line and the home folder are settled before the window
+    // system is asked for anything: --help needs no display.
+    const lt::CommandLine line = lt::parseWindowCommandLine({argv + 1, argv + argc});
+    switch (line.action) {
+    case lt::CommandLine::Action::Fail:
+        std::cerr << "lobetracker: " << line.error << '\n' << lt::windowUsage();
+        return 2;
+    case lt::CommandLine::Action::ShowHelp:
+        std::cout << lt::windowUsage();
+        return 0;
+    case lt::CommandLine::Action::ShowVersion:
+        std::cout << "lobetracker " << lt::programVersion() << '\n';
+        return 0;
+    case lt::CommandLine::Action::Run:
+        break;
+    }
+    const lt::AppOptions& options = line.options;
+    const std::filesystem::path home = lt::resolveHomeFolder(options.home);
+    if (const std::string problem = lt::prepareHomeFolder(home); !problem.empty()) {
+        std::cerr << "lobetracker: " << problem << '\n';
         return 2;
     }
 
-    const std::filesystem::path home = lt::resolveHomeFolder(options.home);
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Lobetracker"));
+    QApplication::setApplicationVersion(QString::fromStdString(lt::programVersion()));
     const std::string problems = lt::seedHomeFolder(home, lt::shippedData());
     if (!problems.empty())
         std::cerr << problems;

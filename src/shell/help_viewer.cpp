@@ -20,7 +20,7 @@ void ShowTextFile(Dialogs& dialogs, Launcher& launcher, const std::string& Path,
     for (const std::string& viewer : textViewerCommands())
         if (launcher.startDetached(viewer, {Path}))
             return;
-    dialogs.show("An appropriate viewer was not found on your system.");
+    dialogs.show("An appropriate viewer was not found on your system.\r" + Path);
 }
 
 namespace {

@@ -160,6 +160,21 @@ TEST(ProfileGraph, ReportOpensInTheViewerWithTheNoticeOncePerRun) {
     EXPECT_EQ(f.graph.state.ReportViewerNoticeShown, 1);
 }
 
+TEST(ProfileGraph, AReportThatCannotBeWrittenIsReportedAndNotOpened) {
+    ProfileGraphFixture f;
+    f.settings.GraphReportChoice = 1;
+    // A folder where the report goes: the rename over it fails, even for root.
+    const std::filesystem::path report = f.home.path() / "CamEvents.txt";
+    std::filesystem::create_directory(report);
+    f.graph.drawGraph();
+    EXPECT_TRUE(f.graph.state.graphShowing);
+    EXPECT_TRUE(f.launcher.started.empty()) << "no viewer on a report that is not there";
+    EXPECT_EQ(f.dialogs.texts(),
+              std::vector<std::string>{"The events report could not be written:\r" +
+                                       report.string() + "\rIs a directory"});
+    EXPECT_FALSE(f.graph.writeEventsReport());
+}
+
 TEST(ProfileGraph, KestrovaGetsTheHandOffFileAndTheSendButton) {
     ProfileGraphFixture f;
     f.window.LaunchedByKestrova = 1;

@@ -1,24 +1,71 @@
 #include "cli_runner.h"
 
 #include <array>
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace lt::test {
 
-CliRun runCli(const std::filesystem::path& home, const std::vector<std::string>& arguments) {
-    std::vector<std::string> argv = {LOBETRACKER_CLI, "--home", home.string()};
+namespace {
+
+void setUpChild(const Environment& environment, int outFd, int errFd) {
+    ::dup2(outFd, STDOUT_FILENO);
+    ::dup2(errFd, STDERR_FILENO);
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        ::unsetenv(name);
+    for (const auto& [name, value] : environment) {
+        if (value)
+            ::setenv(name.c_str(), value->c_str(), 1);
+        else
+            ::unsetenv(name.c_str());
+    }
+}
+
+// Reads both pipes to their ends, whichever the child fills first.
+void collect(int outFd, int errFd, CliRun& run) {
+    std::array<pollfd, 2> fds{{{outFd, POLLIN, 0}, {errFd, POLLIN, 0}}};
+    std::array<std::string*, 2> into{&run.out, &run.err};
+    std::array<char, 4096> buffer;
+    int open = 2;
+    while (open > 0 && ::poll(fds.data(), fds.size(), -1) > 0) {
+        for (std::size_t i = 0; i < fds.size(); ++i) {
+            if (fds[i].fd < 0 || fds[i].revents == 0)
+                continue;
+            const ssize_t n = ::read(fds[i].fd, buffer.data(), buffer.size());
+            if (n > 0) {
+                into[i]->append(buffer.data(), static_cast<std::size_t>(n));
+            } else {
+                ::close(fds[i].fd);
+                fds[i].fd = -1;
+                --open;
+            }
+        }
+    }
+}
+
+} // namespace
+
+CliRun runProgram(const std::string& program, const std::vector<std::string>& arguments,
+                  const Environment& environment) {
+    std::vector<std::string> argv = {program};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
-    int pipeFds[2];
-    if (::pipe(pipeFds) != 0)
+    int outPipe[2];
+    int errPipe[2];
+    if (::pipe(outPipe) != 0)
         return {};
+    if (::pipe(errPipe) != 0) {
+        ::close(outPipe[0]);
+        ::close(outPipe[1]);
+        return {};
+    }
     const pid_t child = ::fork();
+    if (child < 0)
+        return {};
     if (child == 0) {
-        ::dup2(pipeFds[1], STDOUT_FILENO);
-        ::close(pipeFds[0]);
-        ::close(pipeFds[1]);
-        ::unsetenv("DISPLAY");
-        ::unsetenv("QT_QPA_PLATFORM");
+        setUpChild(environment, outPipe[1], errPipe[1]);
+        for (int fd : {outPipe[0], outPipe[1], errPipe[0], errPipe[1]})
+            ::close(fd);
         std::vector<char*> raw;
         for (std::string& a : argv)
             raw.push_back(a.data());
@@ -26,17 +73,20 @@ CliRun runCli(const std::filesystem::path& home, const std::vector<std::string>&
         ::execv(raw[0], raw.data());
         ::_exit(127);
     }
-    ::close(pipeFds[1]);
+    ::close(outPipe[1]);
+    ::close(errPipe[1]);
     CliRun run;
-    std::array<char, 4096> buffer;
-    ssize_t n;
-    while ((n = ::read(pipeFds[0], buffer.data(), buffer.size())) > 0)
-        run.out.append(buffer.data(), static_cast<std::size_t>(n));
-    ::close(pipeFds[0]);
+    collect(outPipe[0], errPipe[0], run);
     int status = 0;
     ::waitpid(child, &status, 0);
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return run;
+}
+
+CliRun runCli(const std::filesystem::path& home, const std::vector<std::string>& arguments) {
+    std::vector<std::string> withHome = {"--home", home.string()};
+    withHome.insert(withHome.end(), arguments.begin(), arguments.end());
+    return runProgram(LOBETRACKER_CLI, withHome);
 }
 
 } // namespace lt::test

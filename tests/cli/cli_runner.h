@@ -1,7 +1,10 @@
-// Runs lobetracker-cli in a child process and collects what it printed.
+// Runs lobetracker-cli (or the window program) in a child process and
+// collects what it printed, without a display.
 #pragma once
 
 #include <filesystem>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,8 +13,17 @@ namespace lt::test {
 struct CliRun {
     int status = -1;
     std::string out;
+    std::string err;
 };
 
+// Environment changes for the child: a name set to a value, or unset (nullopt).
+using Environment = std::map<std::string, std::optional<std::string>>;
+
+// The program with exactly these arguments.
+CliRun runProgram(const std::string& program, const std::vector<std::string>& arguments,
+                  const Environment& environment = {});
+
+// lobetracker-cli --home HOME arguments...
 CliRun runCli(const std::filesystem::path& home, const std::vector<std::string>& arguments);
 
 } // namespace lt::test

@@ -91,6 +91,21 @@ TEST(Cli, AFailedSavePrintsTheErrorAndFails) {
     EXPECT_TRUE(run.out.starts_with("ReadSavedCamDataEr: ")) << run.out;
 }
 
+TEST(Cli, AProfileNameTooLongForTheSystemReadsAsAMissingProfile) {
+    test::TempFolder home;
+    test::runCli(home.path(), {"config"});
+    std::string data = plusCrFile();
+    const std::string longName = std::string(300, 'p') + ".txt";
+    data.replace(data.find("R1.39"), 5, longName);
+    const auto file = home / "Lobetrack Files" / "Engine";
+    test::writeAll(file, data);
+    const test::CliRun run =
+        test::runCli(home.path(), {"listing", "--record", "1", "--file", file.string()});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, "lobetracker-cli: record 1's profile file \"" + longName +
+                           "\" is not a file in \"Cam Profiles\"\n");
+}
+
 TEST(Cli, BadCommandLinesCannotRun) {
     test::TempFolder home;
     const std::vector<std::vector<std::string>> cases = {

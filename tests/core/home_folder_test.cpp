@@ -20,6 +20,34 @@ TEST(HomeFolder, CommandLineThenEnvironmentThenXdgDataHome) {
     EXPECT_EQ(resolveHomeFolder(std::nullopt), "/home/someone/.local/share/Lobetracker");
 }
 
+TEST(HomeFolder, AnEmptyCommandLineHomeIsNotTheDefault) {
+    ::setenv("HOME", "/home/someone", 1);
+    ::unsetenv("LOBETRACKER_HOME");
+    EXPECT_EQ(resolveHomeFolder(std::string()), std::filesystem::path());
+    EXPECT_EQ(prepareHomeFolder(std::filesystem::path()), "the home folder's name is empty");
+}
+
+TEST(HomeFolder, OnlyAFolderThatCanBeMadeAndWrittenIsUsed) {
+    test::TempFolder dir;
+    const std::filesystem::path file = dir / "file";
+    test::writeAll(file, "x");
+    const struct {
+        std::filesystem::path home;
+        std::string problem; // empty: usable
+    } cases[] = {
+        {dir.path(), ""},
+        {dir / "new/deeper", ""},
+        {file, "the home folder " + file.string() + " cannot be used: it is not a folder"},
+        {file / "sub/deeper", "the home folder " + (file / "sub/deeper").string() +
+                                  " cannot be used: " + file.string() + " is not a folder"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(prepareHomeFolder(c.home), c.problem) << c.home;
+        EXPECT_EQ(std::filesystem::is_directory(c.home), c.problem.empty()) << c.home;
+    }
+    EXPECT_EQ(test::readAll(file), "x");
+}
+
 TEST(HomeFolder, SeedingCopiesMissingFilesAndNeverOverwrites) {
     test::TempFolder dir;
     const ShippedFile files[] = {{"AFConfig.qmi", "shipped config"},

@@ -39,13 +39,15 @@ TEST(ShowTextFile, NoticeThenTheFirstViewerThatStarts) {
     EXPECT_EQ(launcher.lastArguments, std::vector<std::string>{"/home/a b/CamEvents.txt"});
 }
 
-TEST(ShowTextFile, NoViewerGivesTheMessageAndNoNoticeWhenAsked) {
+TEST(ShowTextFile, NoViewerGivesTheMessageWithTheFileAndNoNoticeWhenAsked) {
     ScriptedDialogs dialogs;
     FakeLauncher launcher;
-    ShowTextFile(dialogs, launcher, "/x.txt", "Export", 1);
+    ShowTextFile(dialogs, launcher, "/home/a b/Export.txt", "Export", 1);
     EXPECT_EQ(launcher.attempts.size(), textViewerCommands().size());
+    // The file is on a line of its own, blanks and all.
     EXPECT_EQ(dialogs.texts(),
-              std::vector<std::string>{"An appropriate viewer was not found on your system."});
+              std::vector<std::string>{"An appropriate viewer was not found on your system.\r"
+                                       "/home/a b/Export.txt"});
 }
 
 TEST(HelpViewer, EachOpeningCopiesTheHelpFileOverItsBackup) {

@@ -1,7 +1,5 @@
 #include "app/cli/analysis_support.h"
 
-#include "core/lenient_parse.h"
-
 namespace lt::cli {
 
 void loadRecords(CliContext& context, const std::vector<std::string>& arguments) {
@@ -16,9 +14,10 @@ std::optional<int> recordArgument(CliContext& context, const std::vector<std::st
         return std::nullopt;
     }
     loadRecords(context, arguments);
-    const double number = parseNumber(*value);
+    // The option check let through whole numbers only; any size of them.
+    const double number = strictNumber(*value).value_or(0);
     const int count = context.program.records.NumCamRecords();
-    if (number < 1 || number > count || number != static_cast<int>(number)) {
+    if (number < 1 || number > count) {
         context.err << "lobetracker-cli: there is no record " << *value << " (the data file holds "
                     << count << ")\n";
         return std::nullopt;

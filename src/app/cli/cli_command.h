@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/app_options.h"
+#include "app/cli/command_options.h"
 #include "app/cli/console_dialogs.h"
 #include "shell/program.h"
 #include "ui/qt_serial_port.h"
@@ -25,6 +26,8 @@ struct CliContext {
 struct CliCommand {
     const char* name;
     const char* usage; // the arguments, for the usage text
+    // The arguments run gets are checked against these first.
+    CommandOptions options;
     int (*run)(CliContext& context, const std::vector<std::string>& arguments);
 };
 

@@ -17,22 +17,45 @@ int runEvents(CliContext&, const std::vector<std::string>&);
 int runMatch(CliContext&, const std::vector<std::string>&);
 
 namespace {
+
+using enum OptionValue;
+constexpr CliOption kFile{"file", Path};
+constexpr CliOption kRecord{"record", RecordNumber};
+constexpr CliOption kCrate{"crate", Crate};
+constexpr CliOption kShift{"shift", Degrees};
+
+constexpr CliOption kResaveOptions[] = {kFile};
+constexpr CliOption kRecordsOptions[] = {{"display", DisplayChoice}, kFile};
+constexpr CliOption kUploadOptions[] = {{"yes", None}, {"no", None}, kFile};
+constexpr CliOption kClockOptions[] = {{"set", None}};
+constexpr CliOption kListingOptions[] = {kRecord, kFile};
+constexpr CliOption kCompressionOptions[] = {kRecord, {"all", None}, kFile};
+constexpr CliOption kGraphOptions[] = {kRecord,      kFile, kCrate, kShift, {"cursor", Degrees},
+                                       {"png", Path}};
+constexpr CliOption kEventsOptions[] = {kRecord, kFile, kCrate, kShift, {"differences", None}};
+constexpr CliOption kMatchOptions[] = {kRecord, kFile, kCrate};
+
 const CliCommand kCommands[] = {
-    {"config", "", runConfig},
-    {"resave", "[--file PATH]", runResave},
-    {"records", "[--display N] [--file PATH]", runRecords},
-    {"upload", "[--yes|--no] [--file PATH]", runUpload},
-    {"clock", "[--set]", runClock},
-    {"ports", "", runPorts},
-    {"listing", "--record N [--file PATH]", runListing},
-    {"camdata", "FILE", runCamData},
-    {"compression", "(--record N | --all) [--file PATH]", runCompression},
-    {"graph", "--record N [--file PATH] [--crate 602|604] [--shift DEG] [--cursor DEG] --png OUT",
+    {"config", "", {}, runConfig},
+    {"resave", "[--file PATH]", {kResaveOptions}, runResave},
+    {"records", "[--display N] [--file PATH]", {kRecordsOptions}, runRecords},
+    {"upload", "[--yes|--no] [--file PATH]", {kUploadOptions}, runUpload},
+    {"clock", "[--set]", {kClockOptions}, runClock},
+    {"ports", "", {}, runPorts},
+    {"listing", "--record N [--file PATH]", {kListingOptions}, runListing},
+    {"camdata", "FILE", {{}, "FILE"}, runCamData},
+    {"compression", "(--record N | --all) [--file PATH]", {kCompressionOptions}, runCompression},
+    {"graph",
+     "--record N [--file PATH] [--crate 602|604] [--shift DEG] [--cursor DEG] --png OUT",
+     {kGraphOptions},
      runGraph},
-    {"events", "--record N [--file PATH] [--crate 602|604] [--shift DEG] [--differences]",
+    {"events",
+     "--record N [--file PATH] [--crate 602|604] [--shift DEG] [--differences]",
+     {kEventsOptions},
      runEvents},
-    {"match", "--record N [--file PATH] [--crate 602|604]", runMatch},
+    {"match", "--record N [--file PATH] [--crate 602|604]", {kMatchOptions}, runMatch},
 };
+
 } // namespace
 
 std::span<const CliCommand> cliCommands() {

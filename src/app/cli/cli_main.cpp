@@ -2,7 +2,6 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 
-#include <algorithm>
 #include <iostream>
 #include <memory>
 
@@ -14,57 +13,87 @@
 
 namespace {
 
+constexpr const char* kGlobalUsage = "lobetracker-cli [--home DIR] [--port N=DEVICE]...";
+
 void printUsage(std::ostream& out) {
-    out << "usage: lobetracker-cli [--home DIR] [--port N=DEVICE] COMMAND [OPTIONS]\ncommands:\n";
+    out << "usage: " << kGlobalUsage << " COMMAND [OPTIONS]\n"
+        << lt::cliGlobalOptionsHelp() << "commands:\n";
     for (const lt::cli::CliCommand& command : lt::cli::cliCommands())
         out << "  " << command.name << (*command.usage ? " " : "") << command.usage << '\n';
+    out << "exit status: 0 done, 1 the command failed, 2 the command could not run\n";
+}
+
+const lt::cli::CliCommand* findCommand(const std::string& name) {
+    for (const lt::cli::CliCommand& c : lt::cli::cliCommands())
+        if (name == c.name)
+            return &c;
+    return nullptr;
+}
+
+int cannotRun(const std::string& error) {
+    std::cerr << "lobetracker-cli: " << error << '\n';
+    return lt::cli::kCannotRun;
 }
 
 } // namespace
 
 int main(int argc, char* argv[]) {
+    // Everything on the command line is checked before a file is touched.
+    const lt::CommandLine line = lt::parseCliCommandLine({argv + 1, argv + argc});
+    switch (line.action) {
+    case lt::CommandLine::Action::Fail:
+        return cannotRun(line.error);
+    case lt::CommandLine::Action::ShowHelp:
+        printUsage(std::cout);
+        return 0;
+    case lt::CommandLine::Action::ShowVersion:
+        std::cout << "lobetracker-cli " << lt::programVersion() << '\n';
+        return 0;
+    case lt::CommandLine::Action::Run:
+        break;
+    }
+    const lt::AppOptions& options = line.options;
+    if (options.rest.empty()) {
+        printUsage(std::cerr);
+        return lt::cli::kCannotRun;
+    }
+    const lt::cli::CliCommand* command = findCommand(options.rest[0]);
+    if (!command) {
+        std::cerr << "lobetracker-cli: unknown command \"" << options.rest[0] << "\"\n";
+        printUsage(std::cerr);
+        return lt::cli::kCannotRun;
+    }
+    const lt::cli::CheckedArguments checked = lt::cli::checkCommandArguments(
+        command->name, command->options, {options.rest.begin() + 1, options.rest.end()});
+    if (!checked.error.empty())
+        return cannotRun(checked.error);
+    if (checked.helpAsked) {
+        std::cout << "usage: " << kGlobalUsage << ' ' << command->name
+                  << (*command->usage ? " " : "") << command->usage << '\n';
+        return 0;
+    }
+    const std::filesystem::path home = lt::resolveHomeFolder(options.home);
+    if (const std::string problem = lt::prepareHomeFolder(home); !problem.empty())
+        return cannotRun(problem);
+
     // Drawing the graph needs fonts, which come with the GUI application; on
     // the offscreen platform it needs no display.
-    const bool drawsGraph = std::find(argv + 1, argv + argc, std::string("graph")) != argv + argc;
+    const bool drawsGraph = std::string(command->name) == "graph";
     if (drawsGraph)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     std::unique_ptr<QCoreApplication> app = drawsGraph
                                                 ? std::make_unique<QGuiApplication>(argc, argv)
                                                 : std::make_unique<QCoreApplication>(argc, argv);
-    const std::vector<std::string> arguments(argv + 1, argv + argc);
-    const lt::AppOptions options = lt::parseAppOptions(arguments);
-    if (!options.error.empty()) {
-        std::cerr << "lobetracker-cli: " << options.error << '\n';
-        return lt::cli::kCannotRun;
-    }
-    if (options.rest.empty() || options.rest[0] == "--help" || options.rest[0] == "-h") {
-        printUsage(options.rest.empty() ? std::cerr : std::cout);
-        return options.rest.empty() ? lt::cli::kCannotRun : 0;
-    }
-
-    const std::string& name = options.rest[0];
-    const lt::cli::CliCommand* command = nullptr;
-    for (const lt::cli::CliCommand& c : lt::cli::cliCommands())
-        if (name == c.name)
-            command = &c;
-    if (!command) {
-        std::cerr << "lobetracker-cli: unknown command \"" << name << "\"\n";
-        printUsage(std::cerr);
-        return lt::cli::kCannotRun;
-    }
-
-    const std::filesystem::path home = lt::resolveHomeFolder(options.home);
     const std::string problems = lt::seedHomeFolder(home, lt::shippedData());
     if (!problems.empty())
         std::cerr << problems;
 
     lt::cli::ConsoleDialogs dialogs(std::cout);
-    if (lt::cli::hasFlag(options.rest, "--yes"))
+    if (lt::cli::hasFlag(checked.arguments, "--yes"))
         dialogs.answerQuestionsWith(lt::Answer::Yes);
     lt::ui::QtEventPump events;
     lt::SystemClock clock;
     lt::Program program(lt::ProgramFolder{home}, {dialogs, events, clock});
     lt::cli::CliContext context{options, program, dialogs, std::cout, std::cerr};
-    const std::vector<std::string> commandArguments(options.rest.begin() + 1, options.rest.end());
-    return command->run(context, commandArguments);
+    return command->run(context, checked.arguments);
 }

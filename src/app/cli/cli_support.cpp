@@ -26,8 +26,11 @@ void loadSettingsAndDataFile(CliContext& context, const std::vector<std::string>
     Program& program = context.program;
     ReadWriteConfig(ConfigDirection::Read, program.settings, program.configPath());
     program.settings.DataFilePath = program.settings.LastDataFilePath;
-    if (auto file = optionValue(arguments, "--file"))
-        program.settings.DataFilePath = std::filesystem::absolute(*file).string();
+    if (auto file = optionValue(arguments, "--file")) {
+        std::error_code ec;
+        const std::filesystem::path path = std::filesystem::absolute(*file, ec);
+        program.settings.DataFilePath = ec ? *file : path.string();
+    }
     program.window.DataFileName =
         DataFileDisplayName(program.settings.DataFilePath, program.folder);
 }

@@ -32,10 +32,12 @@ int runCompression(CliContext& context, const std::vector<std::string>& argument
     CompRatioState state;
     AnalysisContext analysis = analysisContext(context, state);
     if (all) {
+        bool saved = true;
+        analysis.saveDataFile = [&] { return saved = program.writeSavedRecords(); };
         UpdateCompRatios(analysis);
         for (int r = 1; r <= program.records.NumCamRecords(); ++r)
             printRatio(context, r);
-        return 0;
+        return saved ? 0 : 1;
     }
     const std::string name = gridCellText(program.records.record(*row).fields[field::ProfileFile]);
     if (!trimBlanks(name).empty())

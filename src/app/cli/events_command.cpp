@@ -16,8 +16,10 @@ int runEvents(CliContext& context, const std::vector<std::string>& arguments) {
     if (!session.draw(arguments))
         return 1;
     settings.GraphReportChoice = choice;
-    std::string text = session.graph().writeEventsReport();
-    context.out << withNewLines(text);
+    const std::optional<std::string> text = session.graph().writeEventsReport();
+    if (!text)
+        return 1;
+    context.out << withNewLines(*text);
     return 0;
 }
 

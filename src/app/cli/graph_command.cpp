@@ -7,7 +7,6 @@
 #include <QPainter>
 
 #include "analysis/profile_graph_reader.h"
-#include "core/lenient_parse.h"
 #include "graph/gauge_range.h"
 #include "records/baseline_commands.h"
 #include "ui/graph_view_painter.h"
@@ -24,14 +23,7 @@ constexpr int kListingWidth = 210;
 std::optional<double> numberOption(const std::vector<std::string>& arguments,
                                    const std::string& name) {
     const auto text = optionValue(arguments, name);
-    if (!text)
-        return std::nullopt;
-    const auto first = text->find_first_not_of(' ');
-    if (first == std::string::npos ||
-        !(std::isdigit(static_cast<unsigned char>((*text)[first])) || (*text)[first] == '-' ||
-          (*text)[first] == '.' || (*text)[first] == '+'))
-        return std::nullopt;
-    return parseNumber(*text);
+    return text ? strictNumber(*text) : std::nullopt;
 }
 
 GraphSession::GraphSession(CliContext& context)
@@ -83,19 +75,15 @@ bool GraphSession::open(const std::vector<std::string>& arguments) {
     program.grid.setSize(kGridStartRows, columns);
     program.grid.GridLastCol = columns - 1;
     program.FillGrid();
-    const int row = static_cast<int>(*record);
-    if (row < 1 || row > program.records.NumCamRecords()) {
-        context_.err << "lobetracker-cli: no record " << row << " in "
-                     << program.window.DataFileName << " (it has "
+    // Compared before the cast: the option check lets any whole number through.
+    if (*record < 1 || *record > program.records.NumCamRecords()) {
+        context_.err << "lobetracker-cli: no record " << *optionValue(arguments, "--record")
+                     << " in " << program.window.DataFileName << " (it has "
                      << program.records.NumCamRecords() << ")\n";
         return false;
     }
-    program.grid.selectSingleRow(row);
+    program.grid.selectSingleRow(static_cast<int>(*record));
     if (const auto crate = optionValue(arguments, "--crate")) {
-        if (*crate != "602" && *crate != "604") {
-            context_.err << "lobetracker-cli: --crate takes 602 or 604\n";
-            return false;
-        }
         // For this run only: the configuration is not written back.
         BaselineCommands baseline(BaselineHost{program.grid,
                                                program.settings,

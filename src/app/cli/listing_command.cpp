@@ -1,6 +1,7 @@
 // listing: the listing text of a record's cam profile, exactly as the graph
 // and the data listing get it (CR LF line ends kept).
 #include <filesystem>
+#include <system_error>
 
 #include "analysis/cam_profile_reader.h"
 #include "analysis/profile_calibration.h"
@@ -19,8 +20,10 @@ int runListing(CliContext& context, const std::vector<std::string>& arguments) {
         context.err << "lobetracker-cli: record " << *row << " has no profile file\n";
         return kCannotRun;
     }
-    if (!camProfilePath(context.program.folder, name) ||
-        !std::filesystem::is_regular_file(*camProfilePath(context.program.folder, name))) {
+    // A name the system cannot look up (one too long, say) is no file either.
+    const auto path = camProfilePath(context.program.folder, name);
+    std::error_code ec;
+    if (!path || !std::filesystem::is_regular_file(*path, ec)) {
         context.err << "lobetracker-cli: record " << *row << "'s profile file \"" << name
                     << "\" is not a file in \"" << kCamProfilesFolder << "\"\n";
         return kCannotRun;
