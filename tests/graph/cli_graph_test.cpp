@@ -28,6 +28,20 @@ TEST(CliGraph, WritesThePictureOfTheGraph) {
     EXPECT_EQ(bytes.substr(1, 3), "PNG");
 }
 
+// Scripts run from cron or ssh have no session folder: Qt's warning about it
+// must not reach them.
+TEST(CliGraph, PrintsNothingUnaskedWithoutASessionFolder) {
+    CliGraph f;
+    const std::string png = (f.home.path() / "graph.png").string();
+    const CliRun run = runProgram(LOBETRACKER_CLI,
+                                  {"--home", f.home.path().string(), "graph", "--record", "1",
+                                   "--file", f.example(), "--png", png},
+                                  {{"XDG_RUNTIME_DIR", std::nullopt}});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, png + "\n");
+    EXPECT_EQ(run.err, "");
+}
+
 TEST(CliGraph, RefusesWhatItCannotGraph) {
     CliGraph f;
     const std::string png = (f.home.path() / "graph.png").string();

@@ -30,6 +30,15 @@ const lt::cli::CliCommand* findCommand(const std::string& name) {
     return nullptr;
 }
 
+// Without a session (cron, ssh) Qt warns that XDG_RUNTIME_DIR is not set and
+// picks a folder of its own, which is all we need: scripts read our output,
+// so that warning is kept out of it. Everything else Qt says still shows.
+void printQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (message.startsWith(QStringLiteral("QStandardPaths: ")))
+        return;
+    std::cerr << qFormatLogMessage(type, context, message).toLocal8Bit().constData() << '\n';
+}
+
 int cannotRun(const std::string& error) {
     std::cerr << "lobetracker-cli: " << error << '\n';
     return lt::cli::kCannotRun;
@@ -38,6 +47,7 @@ int cannotRun(const std::string& error) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    qInstallMessageHandler(printQtMessage);
     // Everything on the command line is checked before a file is touched.
     const lt::CommandLine line = lt::parseCliCommandLine({argv + 1, argv + argc});
     switch (line.action) {
