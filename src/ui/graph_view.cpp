@@ -149,9 +149,9 @@ void GraphView::paintEvent(QPaintEvent*) {
     if (!engine_ || !graph_)
         return;
     QPainter painter(this);
-    paintGraphArea(painter, GraphScene{engine_->area, canvases_, graph_->state,
-                                       peakPressure_ ? *peakPressure_ : std::string(),
-                                       twipsPerPixel()});
+    paintGraphArea(painter,
+                   GraphScene{engine_->area, canvases_, graph_->state,
+                              peakPressure_ ? *peakPressure_ : std::string(), twipsPerPixel()});
 }
 
 int GraphView::panelAt(QPoint pixel, QPointF& inScale) const {

@@ -102,15 +102,17 @@ void paintGraphArea(QPainter& painter, const GraphScene& scene) {
         const GraphPanel& panel = area.panels[e];
         if (!panel.visible)
             continue;
-        const QPoint origin(toPixels(panel.leftTwips, perPixel), toPixels(panel.topTwips, perPixel));
+        const QPoint origin(toPixels(panel.leftTwips, perPixel),
+                            toPixels(panel.topTwips, perPixel));
         scene.canvases[e].drawOnto(painter, origin);
         paintScaleLabels(painter, panel, scene.canvases[e], origin);
     }
     for (std::size_t e = 0; e < scene.canvases.size(); ++e) {
         const GraphPanel& panel = area.panels[e];
         if (panel.visible)
-            paintCursor(painter, panel, scene.canvases[e],
-                        QPoint(toPixels(panel.leftTwips, perPixel), toPixels(panel.topTwips, perPixel)));
+            paintCursor(
+                painter, panel, scene.canvases[e],
+                QPoint(toPixels(panel.leftTwips, perPixel), toPixels(panel.topTwips, perPixel)));
     }
 
     const GraphLabelPlaces places = graphLabelPlaces(scene);
@@ -133,9 +135,8 @@ GraphButtonPlaces graphButtonPlaces(const GraphArea& area, const ProfileGraphSta
                                     double twipsPerPixel) {
     const int right = toPixels(area.widthTwips, twipsPerPixel) - 4;
     const int top = toPixels(kPanelTopTwips, twipsPerPixel) + 4;
-    const int advWidth = profile.advButtonWidthTwips > 0
-                             ? toPixels(profile.advButtonWidthTwips, twipsPerPixel)
-                             : 40;
+    const int advWidth =
+        profile.advButtonWidthTwips > 0 ? toPixels(profile.advButtonWidthTwips, twipsPerPixel) : 40;
     GraphButtonPlaces places;
     places.adv = QRect(right - advWidth, top, advWidth, 20);
     places.ret = QRect(places.adv.left() - 44, top, 40, 20);

@@ -39,8 +39,8 @@ void RecordsGridView::refresh() {
     syncing_ = true;
     model_.reloadIfChanged();
     // Room for two lines of caption, whatever the font.
-    const int twoLines = kCaptionLines * horizontalHeader()->fontMetrics().lineSpacing() +
-                         2 * headerMargin() + 2;
+    const int twoLines =
+        kCaptionLines * horizontalHeader()->fontMetrics().lineSpacing() + 2 * headerMargin() + 2;
     horizontalHeader()->setFixedHeight(
         std::max(toPixels(program_.grid.captionRowHeight), twoLines));
     showWidths();
@@ -77,9 +77,9 @@ void RecordsGridView::showWidths() {
         const int cells = col < static_cast<int>(cellWidths_.size())
                               ? cellWidths_[static_cast<std::size_t>(col)] + cellMargin
                               : 0;
-        setColumnWidth(col, std::max({toPixels(twips),
-                                      captionTextWidth(captionMetrics, caption) + captionMargin,
-                                      cells}));
+        setColumnWidth(
+            col, std::max({toPixels(twips),
+                           captionTextWidth(captionMetrics, caption) + captionMargin, cells}));
     }
 }
 

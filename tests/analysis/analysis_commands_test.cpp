@@ -66,7 +66,8 @@ class AnalysisCommandsTest : public QObject {
         QVERIFY(shown);
         commands.refresh();
         QVERIFY(commands.pleaseWaitView().isHidden());
-        QCOMPARE(commands.pleaseWaitView().geometry(), ui::toPixels(TwipsRect{240, 480, 2655, 615}));
+        QCOMPARE(commands.pleaseWaitView().geometry(),
+                 ui::toPixels(TwipsRect{240, 480, 2655, 615}));
     }
 
     void pressureSensorRangeAsksThroughTheWindowsDialogs() {

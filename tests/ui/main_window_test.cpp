@@ -133,7 +133,8 @@ class MainWindowTest : public QObject {
         widget.setFont(font);
         const ui::QtTextMeasure measure(widget);
         const QString text = QStringLiteral("12 Street cam number");
-        const int exact = static_cast<int>(QFontMetrics(font).horizontalAdvance(text) * ui::twipsPerPixel());
+        const int exact =
+            static_cast<int>(QFontMetrics(font).horizontalAdvance(text) * ui::twipsPerPixel());
         QVERIFY(std::abs(measure.widthTwips("12 Street cam number") - exact) <= 2 * 15);
         QCOMPARE(measure.widthTwips(""), 0);
         font.setPointSize(16);
