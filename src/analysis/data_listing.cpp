@@ -78,6 +78,7 @@ class ListingWalk {
     bool camMode_;
     std::string previous_;
     std::string previousPoint_;
+    std::string lastExtraValue_;
     double timeOffset_ = 0;
     double lastX_ = 0;
     int i_ = 0;
@@ -200,13 +201,15 @@ void ListingWalk::keepCamPoint(int g, double& x, const std::string& first,
         points.at(g, quantity::Exhaust, which) = static_cast<float>(parseNumber(first));
         points.at(g, quantity::Intake, which) = static_cast<float>(parseNumber(second));
     }
-    const std::int16_t extra = c_.settings.GraphExtraData;
-    if (extra == 1 || extra == 2) {
-        const std::vector<std::string>& values = c_.profile.ExtraTraceData;
+    const std::vector<std::string>& values = c_.profile.ExtraTraceData;
+    if (c_.window.NumTraces >= 3 && !values.empty()) {
         const auto entry = static_cast<std::size_t>(g + 1);
-        state.TraceValueTexts[2] = entry < values.size()
-                                       ? values[entry]
-                                       : (values.empty() ? std::string() : values.back());
+        const std::string& value = entry < values.size() ? values[entry] : values.back();
+        // A line without a value (after a jump of the degrees) keeps the
+        // trace where it was: nothing was measured there, not zero.
+        if (!value.empty())
+            lastExtraValue_ = value;
+        state.TraceValueTexts[2] = lastExtraValue_;
     }
 }
 
@@ -249,9 +252,13 @@ void FillList(DataListingContext& c, std::string& TotalInstr, std::int16_t DoSeg
     GraphEngine& graph = c.graph;
     fitAxisToLastLine(TotalInstr, c.settings);
     const bool camMode = c.window.CamMode == 1;
+    // A profile without the values asked for (no pressure recorded) gets no
+    // extra trace rather than a line of zeros.
     if (camMode)
-        c.window.NumTraces =
-            (c.settings.GraphExtraData == 1 || c.settings.GraphExtraData == 2) ? 3 : 2;
+        c.window.NumTraces = (c.settings.GraphExtraData == 1 || c.settings.GraphExtraData == 2) &&
+                                     !c.profile.ExtraTraceData.empty()
+                                 ? 3
+                                 : 2;
     graph.startGraph();
     graph.readingLog.clear();
     if (!TotalInstr.starts_with("AD"))

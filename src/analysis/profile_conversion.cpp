@@ -1,5 +1,6 @@
 #include "analysis/profile_conversion.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <utility>
@@ -123,6 +124,25 @@ void checkChannels(ProfileFileContent& content, SampleValues& values,
     std::swap(content.minA, content.minB);
 }
 
+// A logger without a pressure sensor writes 0 for every sample's pressure.
+bool holdsPressure(const SampleValues& values) {
+    return std::any_of(values.begin(), values.end(),
+                       [](const auto& sample) { return sample[kPressure] != 0; });
+}
+
+// Each listed line draws the entry after its own, so the last line reads the
+// entry after the last sample: it gets the last sample's value rather than
+// falling to zero. A profile without pressure has no pressure trace at all.
+void finishExtraTrace(std::vector<std::string>& extra, int listed, bool withoutValues) {
+    if (withoutValues) {
+        extra.clear();
+        return;
+    }
+    const auto after = static_cast<std::size_t>(listed);
+    if (listed > 0 && after < extra.size() && extra[after].empty())
+        extra[after] = extra[after - 1];
+}
+
 // Degree padded to 10 characters, exhaust lift, blanks to 20, intake lift.
 std::string listingLine(float degree, const std::string& exhaustText,
                         const std::string& intakeText) {
@@ -176,6 +196,7 @@ CamProfileReading convertProfile(ProfileFileContent content, const ProfileCalibr
         events.see(degree, exhaust, intake, reading);
         ++j;
     }
+    finishExtraTrace(reading.ExtraTraceData, j, GraphExtraData == 2 && !holdsPressure(values));
     reading.LobetrackCycleData = std::move(content.LobetrackCycleData);
     return reading;
 }

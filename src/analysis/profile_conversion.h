@@ -24,7 +24,9 @@ struct CamProfileReading {
     ProfileSampleTable LobetrackCycleData;   // after repair and channel check
     std::vector<float> DegNowArray;          // every sample 0..N
     std::vector<float> PressureArray;        // psi, gauge or absolute as the sensor measures
-    std::vector<std::string> ExtraTraceData; // one per listed line: thousands of RPM or of psi
+    // One per listed line: thousands of RPM or of psi; empty when the profile
+    // holds no pressure and pressure is asked for.
+    std::vector<std::string> ExtraTraceData;
     float ExhOpenDeg = kEventNotFound;
     float IntCloseDeg = kEventNotFound;
     std::int16_t AbsPres = 0;

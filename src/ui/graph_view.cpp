@@ -4,12 +4,12 @@
 #include <QPainter>
 
 #include "ui/graph_view_painter.h"
+#include "ui/twips.h"
 
 namespace lt::ui {
 
 namespace {
 constexpr int kPumpIntervalMs = 25;
-constexpr int kTwipsPerPixel = 15;
 
 QString latin1(const std::string& text) {
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
@@ -72,9 +72,9 @@ void GraphView::fitAreaToWidget() {
     if (!engine_)
         return;
     GraphArea& area = engine_->area;
-    area.widthTwips = std::max(1, width() - kListingWidthPixels) * kTwipsPerPixel;
-    area.heightTwips = std::max(1, height()) * kTwipsPerPixel;
-    const QSize panel = graphAreaPixels(area);
+    area.widthTwips = toTwips(std::max(1, width() - kListingWidthPixels));
+    area.heightTwips = toTwips(std::max(1, height()));
+    const QSize panel = graphAreaPixels(area, twipsPerPixel());
     for (QtCanvas& canvas : canvases_)
         if (canvas.size() != panel)
             canvas.resize(panel);
@@ -102,7 +102,8 @@ void GraphView::resizeEvent(QResizeEvent* event) {
 void GraphView::placeButtons() {
     if (!engine_ || !graph_)
         return;
-    const GraphButtonPlaces places = graphButtonPlaces(engine_->area, graph_->state);
+    const GraphButtonPlaces places =
+        graphButtonPlaces(engine_->area, graph_->state, twipsPerPixel());
     off_->setGeometry(places.off);
     ret_->setGeometry(places.ret);
     adv_->setGeometry(places.adv);
@@ -148,16 +149,17 @@ void GraphView::paintEvent(QPaintEvent*) {
     if (!engine_ || !graph_)
         return;
     QPainter painter(this);
-    paintGraphArea(painter, GraphScene{engine_->area, canvases_, graph_->state,
-                                       peakPressure_ ? *peakPressure_ : std::string()});
+    paintGraphArea(painter,
+                   GraphScene{engine_->area, canvases_, graph_->state,
+                              peakPressure_ ? *peakPressure_ : std::string(), twipsPerPixel()});
 }
 
 int GraphView::panelAt(QPoint pixel, QPointF& inScale) const {
     const GraphArea& area = engine_->area;
     for (int e = 0; e < kPanelCount; ++e) {
         const GraphPanel& panel = area.panels[static_cast<std::size_t>(e)];
-        const QRect box(panel.leftTwips / kTwipsPerPixel, panel.topTwips / kTwipsPerPixel,
-                        panel.widthTwips / kTwipsPerPixel, panel.heightTwips / kTwipsPerPixel);
+        const QRect box(toPixels(panel.leftTwips), toPixels(panel.topTwips),
+                        toPixels(panel.widthTwips), toPixels(panel.heightTwips));
         if (panel.visible && box.contains(pixel)) {
             inScale = canvases_[static_cast<std::size_t>(e)].fromPixel(pixel - box.topLeft());
             return e;

@@ -1,14 +1,15 @@
 #include "ui/graph_view_painter.h"
 
 #include <QFontMetrics>
+#include <QGuiApplication>
+#include <cmath>
 
 namespace lt::ui {
 
 namespace {
 
-// 15 twips to a logical pixel.
-int toPixels(int twips) {
-    return (twips + (twips >= 0 ? 7 : -7)) / 15;
+int toPixels(int twips, double twipsPerPixel) {
+    return static_cast<int>(std::lround(twips / twipsPerPixel));
 }
 
 QString latin1(const std::string& text) {
@@ -53,13 +54,47 @@ void paintCursor(QPainter& painter, const GraphPanel& panel, const QtCanvas& can
 
 } // namespace
 
-QSize graphAreaPixels(const GraphArea& area) {
-    return {toPixels(area.widthTwips), toPixels(area.heightTwips)};
+QSize graphAreaPixels(const GraphArea& area, double twipsPerPixel) {
+    return {toPixels(area.widthTwips, twipsPerPixel), toPixels(area.heightTwips, twipsPerPixel)};
+}
+
+QFont graphLabelFont(bool bold) {
+    QFont font = QGuiApplication::font();
+    font.setPointSizeF(8.25);
+    font.setBold(bold);
+    return font;
+}
+
+GraphLabelPlaces graphLabelPlaces(const GraphScene& scene) {
+    const int width = graphAreaPixels(scene.area, scene.twipsPerPixel).width();
+    const QFontMetrics metrics(graphLabelFont());
+    const QFontMetrics boldMetrics(graphLabelFont(true));
+    auto textAt = [](const QFontMetrics& m, QPoint topLeft, const QString& text) {
+        if (text.isEmpty())
+            return QRect(topLeft, QSize(0, 0));
+        return m.boundingRect(QRect(topLeft, QSize(100000, 100000)), Qt::AlignLeft | Qt::AlignTop,
+                              text);
+    };
+    GraphLabelPlaces places;
+    places.units = textAt(metrics, QPoint(2, 2), latin1(scene.area.unitsLabel));
+    const int statusLeft = static_cast<int>(width * 0.09);
+    places.status = textAt(metrics, QPoint(statusLeft, 2), labelText(scene.profile.statusLabel2));
+    // Two lines of status (the baseline's file) stay above the shift label.
+    const int shiftTop = std::max(30, 2 + 2 * metrics.lineSpacing());
+    places.shift =
+        textAt(boldMetrics, QPoint(statusLeft, shiftTop), labelText(scene.profile.shiftLabel));
+    const GraphButtonPlaces buttons =
+        graphButtonPlaces(scene.area, scene.profile, scene.twipsPerPixel);
+    places.peakPressure =
+        textAt(metrics, QPoint(static_cast<int>(width * 0.7), buttons.adv.bottom() + 3),
+               labelText(scene.peakPressure));
+    return places;
 }
 
 void paintGraphArea(QPainter& painter, const GraphScene& scene) {
     const GraphArea& area = scene.area;
-    const QRect bounds(QPoint(0, 0), graphAreaPixels(area));
+    const double perPixel = scene.twipsPerPixel;
+    const QRect bounds(QPoint(0, 0), graphAreaPixels(area, perPixel));
     painter.save();
     painter.setClipRect(bounds);
     painter.fillRect(bounds, QColor(240, 240, 240));
@@ -67,57 +102,53 @@ void paintGraphArea(QPainter& painter, const GraphScene& scene) {
         const GraphPanel& panel = area.panels[e];
         if (!panel.visible)
             continue;
-        const QPoint origin(toPixels(panel.leftTwips), toPixels(panel.topTwips));
+        const QPoint origin(toPixels(panel.leftTwips, perPixel),
+                            toPixels(panel.topTwips, perPixel));
         scene.canvases[e].drawOnto(painter, origin);
         paintScaleLabels(painter, panel, scene.canvases[e], origin);
     }
     for (std::size_t e = 0; e < scene.canvases.size(); ++e) {
         const GraphPanel& panel = area.panels[e];
         if (panel.visible)
-            paintCursor(painter, panel, scene.canvases[e],
-                        QPoint(toPixels(panel.leftTwips), toPixels(panel.topTwips)));
+            paintCursor(
+                painter, panel, scene.canvases[e],
+                QPoint(toPixels(panel.leftTwips, perPixel), toPixels(panel.topTwips, perPixel)));
     }
 
-    QFont font = painter.font();
-    font.setPointSizeF(8.25);
-    font.setBold(false);
-    painter.setFont(font);
+    const GraphLabelPlaces places = graphLabelPlaces(scene);
+    const int flags = Qt::AlignLeft | Qt::AlignTop;
+    painter.setFont(graphLabelFont());
     painter.setPen(QColor(255, 0, 0));
-    painter.drawText(QRect(2, 2, bounds.width() / 10, 20), Qt::AlignLeft | Qt::AlignTop,
-                     latin1(area.unitsLabel));
+    painter.drawText(places.units, flags, latin1(area.unitsLabel));
     painter.setPen(Qt::black);
-    const int statusLeft = static_cast<int>(bounds.width() * 0.09);
-    painter.drawText(QRect(statusLeft, 2, bounds.width() - statusLeft, 30),
-                     Qt::AlignLeft | Qt::AlignTop, labelText(scene.profile.statusLabel2));
-    if (!scene.peakPressure.empty()) {
-        const int readoutLeft = static_cast<int>(bounds.width() * 0.7);
-        painter.drawText(QRect(readoutLeft, 30, bounds.width() - readoutLeft, 20),
-                         Qt::AlignLeft | Qt::AlignTop, labelText(scene.peakPressure));
-    }
+    painter.drawText(places.status, flags, labelText(scene.profile.statusLabel2));
+    if (!scene.peakPressure.empty())
+        painter.drawText(places.peakPressure, flags, labelText(scene.peakPressure));
     if (scene.profile.shiftLabelVisible) {
-        font.setBold(true);
-        painter.setFont(font);
-        painter.drawText(QRect(statusLeft, 30, 300, 30), Qt::AlignLeft | Qt::AlignTop,
-                         labelText(scene.profile.shiftLabel));
+        painter.setFont(graphLabelFont(true));
+        painter.drawText(places.shift, flags, labelText(scene.profile.shiftLabel));
     }
     painter.restore();
 }
 
-GraphButtonPlaces graphButtonPlaces(const GraphArea& area, const ProfileGraphState& profile) {
-    const int right = toPixels(area.widthTwips) - 4;
+GraphButtonPlaces graphButtonPlaces(const GraphArea& area, const ProfileGraphState& profile,
+                                    double twipsPerPixel) {
+    const int right = toPixels(area.widthTwips, twipsPerPixel) - 4;
+    const int top = toPixels(kPanelTopTwips, twipsPerPixel) + 4;
     const int advWidth =
-        profile.advButtonWidthTwips > 0 ? toPixels(profile.advButtonWidthTwips) : 40;
+        profile.advButtonWidthTwips > 0 ? toPixels(profile.advButtonWidthTwips, twipsPerPixel) : 40;
     GraphButtonPlaces places;
-    places.adv = QRect(right - advWidth, 2, advWidth, 20);
-    places.ret = QRect(places.adv.left() - 44, 2, 40, 20);
-    places.off = QRect(places.ret.left() - 44, 2, 40, 20);
+    places.adv = QRect(right - advWidth, top, advWidth, 20);
+    places.ret = QRect(places.adv.left() - 44, top, 40, 20);
+    places.off = QRect(places.ret.left() - 44, top, 40, 20);
     return places;
 }
 
 void paintGraphButtons(QPainter& painter, const GraphScene& scene) {
     if (!scene.area.graphButtonsVisible && scene.profile.advButtonCaption == "Adv")
         return;
-    const GraphButtonPlaces places = graphButtonPlaces(scene.area, scene.profile);
+    const GraphButtonPlaces places =
+        graphButtonPlaces(scene.area, scene.profile, scene.twipsPerPixel);
     painter.save();
     QFont font = painter.font();
     font.setPointSizeF(8);

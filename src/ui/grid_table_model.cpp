@@ -21,7 +21,13 @@ QVariant GridTableModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant GridTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (role != Qt::DisplayRole || orientation != Qt::Horizontal)
+    if (orientation != Qt::Horizontal)
+        return {};
+    // A caption that does not fit one line takes the caption row's second.
+    if (role == Qt::TextAlignmentRole)
+        return QVariant::fromValue(Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter) |
+                                   Qt::Alignment(Qt::TextWordWrap));
+    if (role != Qt::DisplayRole)
         return {};
     return toQt(grid_.cell(0, section));
 }

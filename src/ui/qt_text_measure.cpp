@@ -13,6 +13,7 @@ void QtTextMeasure::learnFont() const {
     for (int c = 0; c < 256; ++c)
         advance_[static_cast<std::size_t>(c)] =
             metrics.horizontalAdvance(QChar::fromLatin1(static_cast<char>(c)));
+    twipsPerPixel_ = twipsPerPixel();
     known_ = true;
 }
 
@@ -22,7 +23,7 @@ int QtTextMeasure::widthTwips(std::string_view text) const {
     qreal pixels = 0;
     for (const char c : text)
         pixels += advance_[static_cast<unsigned char>(c)];
-    return static_cast<int>(std::lround(pixels * kTwipsPerPixel));
+    return static_cast<int>(std::lround(pixels * twipsPerPixel_));
 }
 
 } // namespace lt::ui

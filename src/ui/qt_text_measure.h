@@ -1,4 +1,5 @@
-// Text widths in twips, measured in a widget's font.
+// Text widths in twips, measured in a widget's font at the window's twips
+// to the pixel.
 #pragma once
 
 #include <QFont>
@@ -22,6 +23,7 @@ class QtTextMeasure : public TextMeasure {
     const QWidget& widget_;
     mutable QFont font_;
     mutable bool known_ = false;
+    mutable double twipsPerPixel_ = 15;
     mutable std::array<qreal, 256> advance_{};
 };
 

@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 
 #include "records/adjust_grid.h"
+#include "ui/grid_column_fit.h"
 #include "ui/twips.h"
 
 namespace lt::ui {
@@ -37,21 +38,63 @@ RecordsGridView::RecordsGridView(Program& program, QWidget* parent)
 void RecordsGridView::refresh() {
     syncing_ = true;
     model_.reloadIfChanged();
-    horizontalHeader()->setFixedHeight(toPixels(program_.grid.captionRowHeight));
+    // Room for two lines of caption, whatever the font.
+    const int twoLines =
+        kCaptionLines * horizontalHeader()->fontMetrics().lineSpacing() + 2 * headerMargin() + 2;
+    horizontalHeader()->setFixedHeight(
+        std::max(toPixels(program_.grid.captionRowHeight), twoLines));
     showWidths();
     showSelection();
     syncing_ = false;
 }
 
+int RecordsGridView::headerMargin() const {
+    return style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, horizontalHeader());
+}
+
 void RecordsGridView::showWidths() {
-    for (int col = 0; col < program_.grid.cols(); ++col) {
-        const int twips = program_.grid.colWidth(col);
+    const GridModel& grid = program_.grid;
+    if (grid.revision() != measuredRevision_) {
+        cellWidths_ = widestCellWidths(grid, fontMetrics());
+        measuredRevision_ = grid.revision();
+    }
+    const QFontMetrics captionMetrics = horizontalHeader()->fontMetrics();
+    const int captionMargin = 2 * headerMargin() + 2;
+    // The item's text margins, its padding and the grid line, and a pixel
+    // for the kerning the cell measure leaves out.
+    const int cellMargin =
+        2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 3;
+    for (int col = 0; col < grid.cols(); ++col) {
+        const int twips = grid.colWidth(col);
         // A 5-twip column is thinner than a pixel: the choice hides it.
         const bool hidden = twips <= kHiddenColumnWidth;
         setColumnHidden(col, hidden);
-        if (!hidden)
-            setColumnWidth(col, toPixels(twips));
+        if (hidden)
+            continue;
+        // A column squeezed below its caption or its values ("All Data" in a
+        // small window) shows them whole; the grid scrolls sideways instead.
+        const QString caption = model_.headerData(col, Qt::Horizontal, Qt::DisplayRole).toString();
+        const int cells = col < static_cast<int>(cellWidths_.size())
+                              ? cellWidths_[static_cast<std::size_t>(col)] + cellMargin
+                              : 0;
+        setColumnWidth(
+            col, std::max({toPixels(twips),
+                           captionTextWidth(captionMetrics, caption) + captionMargin, cells}));
     }
+}
+
+int RecordsGridView::twipsAt(int x) const {
+    // In the grid's own twips: a column shown wider than the grid made it
+    // still spans its own width, so that a click lands in the same column.
+    const int col = columnAt(x);
+    if (col < 0)
+        return toTwips(x);
+    int twips = 0;
+    for (int c = 0; c < col; ++c)
+        twips += program_.grid.colWidth(c);
+    const int left = columnViewportPosition(col);
+    const double within = static_cast<double>(x - left) / std::max(1, columnWidth(col));
+    return twips + static_cast<int>(within * program_.grid.colWidth(col));
 }
 
 void RecordsGridView::showSelection() {
@@ -91,7 +134,7 @@ void RecordsGridView::mousePressEvent(QMouseEvent* event) {
                                : event->button() == Qt::MiddleButton ? MouseButton::Middle
                                                                      : MouseButton::Left;
     const bool ctrlAlone = event->modifiers() == Qt::ControlModifier;
-    program_.gridMousePressed(button, ctrlAlone, toTwips(qRound(event->position().x())));
+    program_.gridMousePressed(button, ctrlAlone, twipsAt(qRound(event->position().x())));
     if (button == MouseButton::Right) {
         emit programChanged();
         return; // the right button has no command; the selection stays

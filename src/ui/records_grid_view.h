@@ -30,6 +30,9 @@ class RecordsGridView : public QTableView {
 
   private:
     void showWidths();
+    int headerMargin() const;
+    // A pixel position on the grid in the twips of the grid's column widths.
+    int twipsAt(int x) const;
     void showSelection();
     void selectionMoved();
     void rowClicked(const QModelIndex& index);
@@ -37,6 +40,9 @@ class RecordsGridView : public QTableView {
     Program& program_;
     GridTableModel model_;
     bool syncing_ = false;
+    // The widest cell of each column, measured once per change of the grid.
+    std::vector<int> cellWidths_;
+    std::uint64_t measuredRevision_ = ~std::uint64_t{0};
 };
 
 } // namespace lt::ui

@@ -8,6 +8,7 @@
 #include "support/temp_folder.h"
 #include "support/virtual_time.h"
 #include "ui/analysis_commands.h"
+#include "ui/twips.h"
 
 namespace lt {
 namespace {
@@ -65,7 +66,8 @@ class AnalysisCommandsTest : public QObject {
         QVERIFY(shown);
         commands.refresh();
         QVERIFY(commands.pleaseWaitView().isHidden());
-        QCOMPARE(commands.pleaseWaitView().geometry(), QRect(16, 32, 177, 41));
+        QCOMPARE(commands.pleaseWaitView().geometry(),
+                 ui::toPixels(TwipsRect{240, 480, 2655, 615}));
     }
 
     void pressureSensorRangeAsksThroughTheWindowsDialogs() {

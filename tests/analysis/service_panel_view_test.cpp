@@ -7,6 +7,7 @@
 #include "support/scripted_dialogs.h"
 #include "support/virtual_time.h"
 #include "ui/service_panel.h"
+#include "ui/twips.h"
 
 namespace lt {
 namespace {
@@ -28,18 +29,18 @@ class ServicePanelViewTest : public QObject {
         test::ScriptedDialogs dialogs;
         test::CountingEventPump events;
         ui::ServicePanelView view(panel, dialogs, events, &window);
-        QCOMPARE(view.geometry(), QRect(208, 72, 481, 433));
-        QCOMPARE(view.textBox()->geometry(), QRect(8, 16, 465, 377));
+        QCOMPARE(view.geometry(), ui::toPixels(TwipsRect{3120, 1080, 7215, 6495}));
+        QCOMPARE(view.textBox()->geometry(), ui::toPixels(TwipsRect{120, 240, 6975, 5655}));
         QVERIFY(view.textBox()->font().fixedPitch() ||
                 QFontInfo(view.textBox()->font()).fixedPitch());
         QCOMPARE(view.textBox()->font().pointSize(), 9);
         const char* captions[] = {"Close", "Select All", "Clear", "PID Off"};
-        const int lefts[] = {8, 80, 168, 240};
+        const int lefts[] = {120, 1200, 2520, 3600};
         for (int k = 0; k < 4; ++k) {
             QPushButton* b = buttonOf(view, captions[k]);
             QVERIFY(b);
-            QCOMPARE(b->x(), lefts[k]);
-            QCOMPARE(b->y(), 400);
+            QCOMPARE(b->x(), ui::toPixels(lefts[k]));
+            QCOMPARE(b->y(), ui::toPixels(6000));
         }
     }
 

@@ -14,6 +14,7 @@
 #include "ui/main_window.h"
 #include "ui/qt_text_measure.h"
 #include "ui/tip_window.h"
+#include "ui/twips.h"
 
 using namespace lt;
 
@@ -64,8 +65,7 @@ struct Fixture {
 };
 
 QRect pixels(int left, int top, int width, int height) {
-    auto px = [](int twips) { return (twips + 7) / 15; };
-    return {px(left), px(top), px(width), px(height)};
+    return ui::toPixels(TwipsRect{left, top, width, height});
 }
 
 } // namespace
@@ -95,7 +95,7 @@ class MainWindowTest : public QObject {
         QCOMPARE(c.graph->geometry(), pixels(200, 1000, 2600, 300));
         QCOMPARE(c.displayLabel->geometry().topLeft(), pixels(200, 1500, 0, 0).topLeft());
         QCOMPARE(c.displayList->geometry().topLeft(), pixels(1000, 1500, 0, 0).topLeft());
-        QCOMPARE(c.displayList->width(), 120);
+        QCOMPARE(c.displayList->width(), pixels(1000, 1500, 1800, 315).width());
         QCOMPARE(c.recordCommentLabel->geometry().topLeft(), pixels(3000, 45, 0, 0).topLeft());
         QCOMPARE(c.saveComment->geometry(), pixels(6165, 15, 1335, 255));
         QCOMPARE(c.recordComment->geometry(), pixels(3000, 240, 4500, 700));
@@ -105,7 +105,7 @@ class MainWindowTest : public QObject {
                  pixels(120, 2000, 10635 - 440, f.program.layout.window.height - 2960));
         QCOMPARE(c.grid->geometry(), c.graphArea->geometry());
         QCOMPARE(c.divisions->geometry(), pixels(4920, 0, 2655, 450));
-        QCOMPARE(f.window->width(), 709 - 8);
+        QCOMPARE(f.window->width(), ui::toPixels(10635) - ui::kFrameWidthPixels);
 
         QCOMPARE(c.readData->text(), QStringLiteral("Read Data from Logger"));
         QVERIFY(c.readData->font().bold());
@@ -133,7 +133,8 @@ class MainWindowTest : public QObject {
         widget.setFont(font);
         const ui::QtTextMeasure measure(widget);
         const QString text = QStringLiteral("12 Street cam number");
-        const int exact = QFontMetrics(font).horizontalAdvance(text) * 15;
+        const int exact =
+            static_cast<int>(QFontMetrics(font).horizontalAdvance(text) * ui::twipsPerPixel());
         QVERIFY(std::abs(measure.widthTwips("12 Street cam number") - exact) <= 2 * 15);
         QCOMPARE(measure.widthTwips(""), 0);
         font.setPointSize(16);
@@ -172,7 +173,7 @@ class MainWindowTest : public QObject {
                 QCOMPARE(f.grid().isColumnHidden(col), gridColumnHidden(choice, col));
         }
         f.controls().displayList->setCurrentIndex(0);
-        QCOMPARE(f.grid().columnWidth(3), (f.program.grid.colWidth(3) + 7) / 15);
+        QCOMPARE(f.grid().columnWidth(3), ui::toPixels(f.program.grid.colWidth(3)));
     }
 
     void selectionAfterFillAndClicks() {
@@ -185,7 +186,10 @@ class MainWindowTest : public QObject {
         const QRect row3 = f.grid().visualRect(f.grid().model()->index(2, 3));
         QTest::mouseClick(f.grid().viewport(), Qt::LeftButton, Qt::ControlModifier, row3.center());
         QCOMPARE(f.program.grid.GridCtrlDown, true);
-        QCOMPARE(f.program.grid.GridMouseX, row3.center().x() * 15);
+        // In the grid's twips: inside column 3, behind the two hidden ones.
+        const GridModel& g = f.program.grid;
+        const int left3 = g.colWidth(0) + g.colWidth(1) + g.colWidth(2);
+        QVERIFY(g.GridMouseX > left3 && g.GridMouseX < left3 + g.colWidth(3));
         QCOMPARE(f.program.grid.currentRow, 3);
         QCOMPARE(f.controls().recordComment->toPlainText(), QStringLiteral("Cam 3"));
         QCOMPARE(f.program.window.DataChanged, std::int16_t(0));
