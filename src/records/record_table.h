@@ -1,8 +1,8 @@
-// CamRecords with their comments, numbered from 1 (the newest upload) with a
-// 16-bit count, plus the data file's general comment.
+// CamRecords with their comments, numbered from 1 (the newest upload), plus
+// the data file's general comment. The count is an int: a 16-bit count lost
+// every record past 32,767 at the next save.
 #pragma once
 
-#include <cstdint>
 #include <span>
 #include <string>
 #include <vector>
@@ -13,7 +13,7 @@ namespace lt {
 
 class RecordTable {
   public:
-    std::int16_t NumCamRecords() const { return static_cast<std::int16_t>(records_.size()); }
+    int NumCamRecords() const { return static_cast<int>(records_.size()); }
     bool empty() const { return records_.empty(); }
 
     // r from 1 to NumCamRecords().
