@@ -61,8 +61,11 @@ std::string safeFileCommentText(std::string_view text) {
 }
 
 void makeFieldsSafe(CamRecord& record) {
+    // Nearly every field is safe already; a save of many records should not
+    // copy them all.
     for (std::string& field : record.fields)
-        field = safeFieldText(field);
+        if (field.find_first_of("\r\n") != std::string::npos || isMarkerLine(field))
+            field = safeFieldText(field);
 }
 
 } // namespace lt
