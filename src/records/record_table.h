@@ -3,13 +3,21 @@
 // every record past 32,767 at the next save.
 #pragma once
 
+#include <filesystem>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "core/file_error.h"
 #include "records/cam_record.h"
 
 namespace lt {
+
+struct UnreadFile {
+    std::filesystem::path path;
+    FileError error;
+};
 
 class RecordTable {
   public:
@@ -30,6 +38,9 @@ class RecordTable {
     void remove(int r);
 
     std::string DataFileComments;
+    // Set when the last read found its file but could not read it; a save
+    // over that file is refused, as the table does not hold its records.
+    std::optional<UnreadFile> unreadFile;
 
   private:
     std::vector<CamRecord> records_;

@@ -175,6 +175,12 @@ bool ReadSavedCamData(SavedRecordsContext& context, SavedDataMode mode,
         return true;
     case SavedDataMode::Write: {
         RecordTable& table = context.records;
+        // The table does not hold that file's records: writing it there
+        // would replace them all.
+        if (table.unreadFile && table.unreadFile->path == file) {
+            report(table.unreadFile->error);
+            return false;
+        }
         const std::string text = recordsFileText(table, context.settings);
         // Unlike a failed read, a failed write is always reported: the records
         // would otherwise be lost without a word.
@@ -192,10 +198,14 @@ bool ReadSavedCamData(SavedRecordsContext& context, SavedDataMode mode,
             context.records.reserve(100);
             // Only a file that is there but cannot be read (a folder in its
             // place, no permission) is worth a message.
-            if (!read.notFound())
+            context.records.unreadFile.reset();
+            if (!read.notFound()) {
                 report(*read.error);
+                context.records.unreadFile = UnreadFile{file, *read.error};
+            }
             return true;
         }
+        context.records.unreadFile.reset();
         readRecords(context, *read.bytes);
         return true;
     }

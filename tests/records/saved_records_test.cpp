@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <sys/stat.h>
 
 #include "core/text_lines.h"
 #include "records/saved_records.h"
@@ -378,6 +379,35 @@ TEST(SavedRecords, AFolderInTheDataFilesPlaceIsReportedNotThrown) {
          std::filesystem::directory_iterator(fx.folder.dataFolder()))
         ++entries;
     EXPECT_EQ(entries, 1u) << "no temporary copy is left beside it";
+}
+
+// A file that is there but could not be read holds records the table never
+// got: a save must not replace it with the table.
+TEST(SavedRecords, AFileThatCouldNotBeReadIsNotSavedOver) {
+    Fixture fx;
+    std::filesystem::create_directories(fx.folder.dataFolder());
+    ASSERT_EQ(::mkfifo(fx.defaultFile().c_str(), 0600), 0);
+    fx.read();
+    ASSERT_EQ(fx.dialogs.messages.size(), 1u);
+    EXPECT_TRUE(fx.dialogs.messages[0].text.starts_with("ReadSavedCamDataEr: Not a plain file"));
+
+    fx.records.addAtEnd(recordWith("typed"));
+    EXPECT_FALSE(fx.write());
+    ASSERT_EQ(fx.dialogs.messages.size(), 2u);
+    EXPECT_EQ(fx.dialogs.messages[1].text, fx.dialogs.messages[0].text);
+    EXPECT_TRUE(std::filesystem::is_fifo(fx.defaultFile())) << "left as it was";
+
+    const auto other = fx.folder.dataFolder() / "Engine B";
+    fx.settings.DataFilePath = other.string();
+    EXPECT_TRUE(fx.write()) << "another file may be written";
+    EXPECT_TRUE(std::filesystem::is_regular_file(other));
+
+    std::filesystem::remove(fx.defaultFile());
+    test::writeAll(fx.defaultFile(), threeRecordFile());
+    fx.settings.DataFilePath.clear();
+    fx.read();
+    EXPECT_EQ(fx.records.NumCamRecords(), 3);
+    EXPECT_TRUE(fx.write()) << "once read, the file is saved as always";
 }
 
 } // namespace
