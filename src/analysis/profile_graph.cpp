@@ -48,7 +48,7 @@ void ProfileGraph::drawGraph() {
     Settings& settings = host_.settings;
     GridModel& grid = host_.grid;
     host_.window.NumTraces = (settings.GraphExtraData == 1 || settings.GraphExtraData == 2) ? 3 : 2;
-    state.CurrentCamRow = static_cast<std::int16_t>(grid.currentRow);
+    state.CurrentCamRow = grid.currentRow;
     state.CurrentProfileFile = grid.cell(grid.currentRow, kGridProfileFileColumn);
     if (trimmed(state.CurrentProfileFile).empty()) {
         host_.dialogs.show(

@@ -65,7 +65,7 @@ struct EventCrossingTable {
 };
 
 struct ProfileGraphState {
-    std::int16_t CurrentCamRow = 0;
+    int CurrentCamRow = 0; // records past 32,767 are graphed too
     std::string CurrentProfileFile;
     float ProfileShiftDeg = 0;
     ProfilePointTable ProfilePoints;

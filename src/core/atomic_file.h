@@ -1,6 +1,8 @@
 // Replaces a file's content so that a crash, a kill or a full disk leaves
 // either the old file or the new one, never a mix: the bytes go to a
-// temporary file in the same folder, which is then renamed over the old one.
+// temporary file NAME.XXXXXX in the same folder, which is then renamed over
+// the old one. A kill in between leaves the temporary file; the next start
+// removes it (removeLeftoverTempFiles).
 #pragma once
 
 #include <filesystem>

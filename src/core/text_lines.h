@@ -1,5 +1,6 @@
-// 8-bit text files of CR LF lines. A reader also takes a bare LF; a writer
-// always ends each line with CR LF.
+// 8-bit text files of lines. A reader takes CR LF, LF and CR alone as line
+// ends (files come from systems of all three kinds); a writer always ends each
+// line with CR LF.
 #pragma once
 
 #include <filesystem>
@@ -7,6 +8,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "core/file_error.h"
 
 namespace lt {
 
@@ -41,6 +44,16 @@ class LineWriter {
   private:
     std::string text_;
 };
+
+// A whole file's bytes, or why they could not be read. A folder (or any other
+// thing that is not a plain file) is an error, never an exception.
+struct FileRead {
+    std::optional<std::string> bytes;
+    std::optional<FileError> error; // set exactly when bytes is not
+    int errnoValue = 0;             // the system's reason, to tell "not there" apart
+    bool notFound() const;          // the file or a folder on its path does not exist
+};
+FileRead readFile(const std::filesystem::path& path);
 
 // The whole file's bytes, or nothing when it cannot be read.
 std::optional<std::string> readFileBytes(const std::filesystem::path& path);

@@ -4,6 +4,7 @@
 
 #include "core/format_pattern.h"
 #include "core/lenient_parse.h"
+#include "records/record_text.h"
 
 namespace lt {
 
@@ -79,7 +80,7 @@ CamRecord decodeRecordReply(std::string reply) {
     static const std::array<ValueMarkers, 35> markers = recordMarkers();
     CamRecord record;
     for (std::size_t i = 0; i < markers.size(); ++i)
-        record.fields[i] = DeCompileCam(reply, markers[i].start, markers[i].end);
+        record.fields[i] = safeFieldText(DeCompileCam(reply, markers[i].start, markers[i].end));
 
     std::string& exhLift = record.fields[field::ExhLift];
     if (exhLift.ends_with(" mm")) {

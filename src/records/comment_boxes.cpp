@@ -1,5 +1,7 @@
 #include "records/comment_boxes.h"
 
+#include "records/record_text.h"
+
 namespace lt {
 
 void CommentEditing::recordCommentChanged(const std::string& text) {
@@ -10,7 +12,7 @@ void CommentEditing::recordCommentChanged(const std::string& text) {
     grid.selectSingleRow(grid.currentRow);
     const int r = grid.currentRow;
     if (r >= 1 && r <= records.NumCamRecords())
-        records.comment(r) = text;
+        records.comment(r) = safeCommentText(text);
     DataChanged = 1;
 }
 
@@ -20,7 +22,7 @@ void CommentEditing::recordCommentLostFocus() {
 }
 
 void CommentEditing::fileCommentChanged(const std::string& text) {
-    records.DataFileComments = text;
+    records.DataFileComments = safeFileCommentText(text);
     DataChanged = 1;
 }
 

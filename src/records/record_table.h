@@ -1,19 +1,27 @@
-// CamRecords with their comments, numbered from 1 (the newest upload) with a
-// 16-bit count, plus the data file's general comment.
+// CamRecords with their comments, numbered from 1 (the newest upload), plus
+// the data file's general comment. The count is an int: a 16-bit count lost
+// every record past 32,767 at the next save.
 #pragma once
 
-#include <cstdint>
+#include <filesystem>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "core/file_error.h"
 #include "records/cam_record.h"
 
 namespace lt {
 
+struct UnreadFile {
+    std::filesystem::path path;
+    FileError error;
+};
+
 class RecordTable {
   public:
-    std::int16_t NumCamRecords() const { return static_cast<std::int16_t>(records_.size()); }
+    int NumCamRecords() const { return static_cast<int>(records_.size()); }
     bool empty() const { return records_.empty(); }
 
     // r from 1 to NumCamRecords().
@@ -30,6 +38,9 @@ class RecordTable {
     void remove(int r);
 
     std::string DataFileComments;
+    // Set when the last read found its file but could not read it; a save
+    // over that file is refused, as the table does not hold its records.
+    std::optional<UnreadFile> unreadFile;
 
   private:
     std::vector<CamRecord> records_;

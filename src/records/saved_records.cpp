@@ -1,23 +1,17 @@
 #include "records/saved_records.h"
 
-#include <cerrno>
-#include <fcntl.h>
 #include <system_error>
-#include <unistd.h>
 
 #include "core/atomic_file.h"
 #include "core/delimited_field.h"
 #include "core/number_text.h"
 #include "core/text_lines.h"
+#include "records/record_text.h"
 #include "shell/data_file_name.h"
 
 namespace lt {
 
 namespace {
-
-const char* const kRecordEnd = "~~-9999~~";
-const char* const kRecordsEnd = "~~comments~~";
-const char* const kCommentEnd = "~~-9997~~";
 
 std::string trimmed(std::string_view text) {
     const std::size_t first = text.find_first_not_of(' ');
@@ -64,9 +58,9 @@ void readRecords(SavedRecordsContext& context, const std::string& bytes) {
     int announced = 0;
     for (std::size_t i = 1; i < reader.lines().size(); ++i) {
         const std::string& line = reader.lines()[i];
-        if (line == kRecordsEnd)
+        if (line == kRecordsEndLine)
             break;
-        if (line == kRecordEnd)
+        if (line == kRecordEndLine)
             ++announced;
     }
 
@@ -83,9 +77,9 @@ void readRecords(SavedRecordsContext& context, const std::string& bytes) {
         bool listEnds = false;
         while (!reader.atEnd()) {
             const std::string line = reader.readLine();
-            if (line == kRecordEnd)
+            if (line == kRecordEndLine)
                 break;
-            if (line == kRecordsEnd) {
+            if (line == kRecordsEndLine) {
                 listEnds = true;
                 break;
             }
@@ -102,9 +96,9 @@ void readRecords(SavedRecordsContext& context, const std::string& bytes) {
     std::string general;
     while (!reader.atEnd()) {
         const std::string line = reader.readLine();
-        if (line == kRecordEnd || line == kRecordsEnd)
+        if (line == kRecordEndLine || line == kRecordsEndLine)
             continue;
-        if (line == kCommentEnd)
+        if (line == kFileCommentEndLine)
             break;
         if (reader.atEnd()) {
             general += line;
@@ -133,40 +127,26 @@ std::string recordsFileText(RecordTable& table, const Settings& settings) {
     const int fieldCount = withRatios ? kCamRecordFieldCount : 40;
     LineWriter writer;
     writer.line(withRatios ? std::string(kSavedRecordsHeader) + " +CR" : kSavedRecordsHeader);
+    // The texts are made safe in memory too, so that the table is what the
+    // file reads back as.
     for (int r = 1; r <= table.NumCamRecords(); ++r) {
         CamRecord& record = table.record(r);
-        for (int f = 0; f < fieldCount; ++f) {
-            std::string& text = record.fields[static_cast<std::size_t>(f)];
-            if (text == kRecordEnd)
-                text.clear();
-            writer.line(text);
-        }
+        makeFieldsSafe(record);
+        for (int f = 0; f < fieldCount; ++f)
+            writer.line(record.fields[static_cast<std::size_t>(f)]);
         std::string& comment = table.comment(r);
-        if (comment == kRecordEnd)
-            comment.clear();
+        comment = safeCommentText(comment);
         writer.line(comment);
-        writer.line(kRecordEnd);
+        writer.line(kRecordEndLine);
     }
-    writer.line(kRecordsEnd);
+    writer.line(kRecordsEndLine);
+    table.DataFileComments = safeFileCommentText(table.DataFileComments);
     writer.line(table.DataFileComments);
-    writer.line(kCommentEnd);
+    writer.line(kFileCommentEndLine);
     if (withRatios)
         for (const std::string& setting : settings.CRSettings)
             writer.line(setting);
     return writer.text();
-}
-
-// Tells a missing or unreadable file apart: only a file that exists but
-// cannot be read is worth a message.
-std::optional<FileError> readError(const std::filesystem::path& file) {
-    const int fd = ::open(file.c_str(), O_RDONLY);
-    if (fd < 0) {
-        if (errno == ENOENT || errno == ENOTDIR)
-            return std::nullopt; // file or path not found: silent
-        return fileErrorFromErrno(errno);
-    }
-    ::close(fd);
-    return std::nullopt;
 }
 
 } // namespace
@@ -195,6 +175,12 @@ bool ReadSavedCamData(SavedRecordsContext& context, SavedDataMode mode,
         return true;
     case SavedDataMode::Write: {
         RecordTable& table = context.records;
+        // The table does not hold that file's records: writing it there
+        // would replace them all.
+        if (table.unreadFile && table.unreadFile->path == file) {
+            report(table.unreadFile->error);
+            return false;
+        }
         const std::string text = recordsFileText(table, context.settings);
         // Unlike a failed read, a failed write is always reported: the records
         // would otherwise be lost without a word.
@@ -206,15 +192,21 @@ bool ReadSavedCamData(SavedRecordsContext& context, SavedDataMode mode,
         return true;
     }
     case SavedDataMode::Read: {
-        const std::optional<std::string> bytes = readFileBytes(file);
-        if (!bytes) {
+        const FileRead read = readFile(file);
+        if (!read.bytes) {
             context.records.clear();
             context.records.reserve(100);
-            if (auto error = readError(file))
-                report(*error);
+            // Only a file that is there but cannot be read (a folder in its
+            // place, no permission) is worth a message.
+            context.records.unreadFile.reset();
+            if (!read.notFound()) {
+                report(*read.error);
+                context.records.unreadFile = UnreadFile{file, *read.error};
+            }
             return true;
         }
-        readRecords(context, *bytes);
+        context.records.unreadFile.reset();
+        readRecords(context, *read.bytes);
         return true;
     }
     }

@@ -162,11 +162,15 @@ ConfigResult ReadWriteConfig(ConfigDirection direction, Settings& settings,
                              const std::filesystem::path& file, const FileNameLookup& lookup) {
     ConfigResult result;
     if (direction == ConfigDirection::Read) {
-        const std::optional<std::string> bytes = readFileBytes(file);
-        result.fileFound = bytes.has_value();
-        // A missing file leaves every default; it is created at exit.
-        if (bytes)
-            readConfigText(*bytes, settings, lookup);
+        const FileRead read = readFile(file);
+        result.fileFound = read.bytes.has_value();
+        // A missing file leaves every default; it is created at exit. One
+        // that is there but cannot be read (a folder in its place) does too,
+        // and the caller says so.
+        if (read.bytes)
+            readConfigText(*read.bytes, settings, lookup);
+        else if (!read.notFound())
+            result.readError = read.error;
         for (std::int16_t& state : settings.HelpTipState)
             if (state < 2)
                 state = 0;
@@ -174,6 +178,10 @@ ConfigResult ReadWriteConfig(ConfigDirection direction, Settings& settings,
     }
     result.writeError = writeFileAtomically(file, configText(settings));
     return result;
+}
+
+std::string configReadErrorText(const FileError& error, const std::filesystem::path& file) {
+    return "ReadWriteConfigEr: " + error.description + "  full path:" + file.string();
 }
 
 } // namespace lt

@@ -39,12 +39,17 @@ enum class ConfigDirection { Read = 0, Write = 1 };
 
 struct ConfigResult {
     bool fileFound = true;
+    std::optional<FileError> readError; // there, but not readable; missing is no error
     std::optional<FileError> writeError;
 };
 
 ConfigResult ReadWriteConfig(ConfigDirection direction, Settings& settings,
                              const std::filesystem::path& file,
                              const FileNameLookup& lookup = lookUpFileName);
+
+// The message for a read error: "ReadWriteConfigEr: ", the system's
+// description and the file, as the saved records file reports its errors.
+std::string configReadErrorText(const FileError& error, const std::filesystem::path& file);
 
 std::string configText(Settings& settings);
 void readConfigText(const std::string& text, Settings& settings,

@@ -4,6 +4,7 @@
 #include "records/fill_grid.h"
 #include "shell/data_file_name.h"
 #include "shell/kestrova_instructions.h"
+#include "shell/leftover_saves.h"
 
 namespace lt {
 
@@ -17,6 +18,8 @@ Program::Program(ProgramFolder folder_, HostServices host_)
     link.hooks().graphShown = [this] { return !layout[Control::RecordsGrid].visible; };
     for (const char* command : {"mnuComPort", "mnuLoggerTime"})
         menu.setEnabled(command, true);
+    // The window and the command-line tool both start here.
+    removeLeftoverSaves(folder);
 }
 
 void Program::WriteCaption(const std::string& TempFN) {

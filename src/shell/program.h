@@ -57,6 +57,9 @@ class Program {
     // The window went away without the exit sequence.
     void unload();
 
+    // Reads the configuration file; a file that is there but cannot be read
+    // is reported and the settings keep their defaults.
+    void readConfig();
     void SwitchToTC();
     void WriteCaption(const std::string& TempFN);
     bool readSavedRecords();

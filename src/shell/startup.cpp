@@ -11,7 +11,7 @@ void Program::start(const std::vector<std::string>& arguments) {
     for (const std::string& argument : arguments)
         if (argument.find("/ELB") != std::string::npos)
             window.LaunchedByKestrova = 1;
-    ReadWriteConfig(ConfigDirection::Read, settings, configPath());
+    readConfig();
     SwitchToTC();
     // The gauge faces and the strip chart's state belong to the graph engine,
     // which lays them out when it is first used.
@@ -21,6 +21,12 @@ void Program::start(const std::vector<std::string>& arguments) {
     fillDisplayList();
     window.ReadTimeoutCycles = measureReadTimeoutCycles(host.events, host.clock);
     window.StopRequested = 1;
+}
+
+void Program::readConfig() {
+    const ConfigResult read = ReadWriteConfig(ConfigDirection::Read, settings, configPath());
+    if (read.readError)
+        host.dialogs.show(configReadErrorText(*read.readError, configPath()));
 }
 
 void Program::fillDisplayList() {

@@ -71,6 +71,19 @@ struct ProfileGraphFixture : GraphFixture {
 constexpr const char* kNotice =
     "You will have to turn Off the graph, then redraw it to see this change.";
 
+TEST(ProfileGraph, ARecordPastA16BitRowIsTheOneRead) {
+    ProfileGraphFixture f;
+    const int row = 40000;
+    f.grid.setSize(row + 2, 25);
+    f.grid.setCell(row, 0, "40000 Late cam");
+    f.grid.setCell(row, 24, "CP0000010.txt");
+    f.grid.selectSingleRow(row);
+    f.graph.graphButton();
+    ASSERT_FALSE(f.reads.empty());
+    EXPECT_EQ(f.reads.back().row, row);
+    EXPECT_EQ(f.reads.back().file, "CP0000010.txt");
+}
+
 TEST(ProfileGraph, ARowWithoutProfileFileKeepsTheGrid) {
     ProfileGraphFixture f;
     f.grid.selectSingleRow(3);

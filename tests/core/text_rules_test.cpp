@@ -141,7 +141,7 @@ TEST(DelimitedField, ItemReaderGoesAcrossLinesAndCommas) {
     EXPECT_EQ(items.next(), "");
 }
 
-TEST(TextLines, SplitsCrLfAndBareLf) {
+TEST(TextLines, SplitsAtCrLfLfAndCrAlone) {
     const struct {
         const char* text;
         std::vector<std::string> lines;
@@ -151,7 +151,12 @@ TEST(TextLines, SplitsCrLfAndBareLf) {
         {"a\r\n\r\nb", {"a", "", "b"}},
         {"", {}},
         {"\r\n", {""}},
-        {"x\ry\r\n", {"x\ry"}},
+        {"x\ry\r\n", {"x", "y"}},
+        {"a\rb\r", {"a", "b"}},
+        {"a\r\rb", {"a", "", "b"}},
+        {"a\n\rb", {"a", "", "b"}},
+        {"\r", {""}},
+        {"mixed\r\nends\nhere\rlast", {"mixed", "ends", "here", "last"}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(splitLines(c.text), c.lines) << c.text;

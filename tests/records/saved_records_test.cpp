@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <sys/stat.h>
 
 #include "core/text_lines.h"
 #include "records/saved_records.h"
@@ -255,6 +256,158 @@ TEST(SavedRecords, AFailedWriteShowsTheErrorOnceAndKeepsTheOldFile) {
                         fx.folder.dataFolder().string()),
               std::string::npos)
         << text;
+}
+
+// Every text a logger or a user could put in a record that would shift the
+// file's lines or end its record list, followed by ordinary records.
+TEST(SavedRecords, HostileTextsReadBackAsWrittenAndLoseNoLaterRecord) {
+    const std::vector<std::string> hostile = {
+        "~~-9999~~", "~~comments~~", "~~-9997~~", "two\r\nlines",     "bare\nLF",
+        "bare\rCR",  "ends\r\n",     "\r\n",      "~~comments~~\r\n", "Lobetracker v1.10 +CR"};
+    for (int withRatios : {0, 1}) {
+        Fixture fx;
+        fx.settings.FindCompRatio = static_cast<std::int16_t>(withRatios);
+        for (std::size_t h = 0; h < hostile.size(); ++h) {
+            CamRecord r = recordWith("h" + std::to_string(h));
+            r.fields[field::Template] = hostile[h];
+            r.fields[(h * 7) % 35 + 1] = hostile[h];
+            r.fields[field::ProfileFile] = hostile[h];
+            fx.records.addAtEnd(r, "Name " + std::to_string(h) + "\r\n" + hostile[h] + "\r\nend");
+        }
+        fx.records.addAtEnd(recordWith("h"), hostile[1]);
+        fx.records.addAtEnd(recordWith("h"), "line one\r\n" + hostile[2]);
+        fx.records.addAtEnd(recordWith("last"), "Last record\r\nstill here");
+        fx.records.DataFileComments = "General\r\n~~-9997~~\r\n~~comments~~\r\nafter";
+        for (std::size_t i = 0; i < 13; ++i)
+            fx.settings.CRSettings[i] = "s" + std::to_string(i);
+        const int count = fx.records.NumCamRecords();
+
+        ASSERT_TRUE(fx.write());
+        const RecordTable written = fx.records;
+        const std::string file = test::readAll(fx.defaultFile());
+        fx.settings.CRSettings = {};
+        fx.read();
+
+        ASSERT_EQ(fx.records.NumCamRecords(), count) << withRatios;
+        for (int r = 1; r <= count; ++r) {
+            for (int f = 0; f < (withRatios ? 50 : 40); ++f)
+                EXPECT_EQ(fx.records.record(r).fields[static_cast<std::size_t>(f)],
+                          written.record(r).fields[static_cast<std::size_t>(f)])
+                    << "record " << r << " field " << f;
+            EXPECT_EQ(fx.records.comment(r), written.comment(r)) << "record " << r;
+        }
+        EXPECT_EQ(fx.records.record(count).fields[5], "last5");
+        EXPECT_EQ(fx.records.comment(count), "Last record\r\nstill here");
+        EXPECT_EQ(fx.records.comment(2), "Name 1\r\n\r\nend") << "the marker line is blanked";
+        EXPECT_EQ(fx.records.record(4).fields[field::Template], "two lines");
+        EXPECT_EQ(fx.records.DataFileComments, "General\r\nafter\r\n");
+        EXPECT_EQ(fx.settings.CRSettings[12], withRatios ? "s12" : "")
+            << "the settings stay in their lines";
+
+        // The general comment drops blank lines when read, records do not.
+        const auto recordsPart = [](const std::string& text) {
+            return text.substr(0, text.find("~~comments~~"));
+        };
+        ASSERT_TRUE(fx.write());
+        EXPECT_EQ(recordsPart(test::readAll(fx.defaultFile())), recordsPart(file))
+            << "a second save writes the same records";
+    }
+}
+
+// 70,000 is 4,464 in 16 bits and 32,768 is negative: the count must hold both.
+TEST(SavedRecords, MoreRecordsThanA16BitCountHoldAreAllResaved) {
+    Fixture fx;
+    const int count = 70000;
+    std::string text = "Lobetracker v1.10\r\n";
+    text.reserve(static_cast<std::size_t>(count) * 60);
+    std::string emptyFieldsAndComment;
+    for (int line = 1; line < 40 + 1; ++line)
+        emptyFieldsAndComment += "\r\n";
+    for (int r = 1; r <= count; ++r)
+        text += std::to_string(r) + "\r\n" + emptyFieldsAndComment + "~~-9999~~\r\n";
+    text += "~~comments~~\r\n\r\n~~-9997~~\r\n";
+    test::writeAll(fx.defaultFile(), text);
+
+    fx.read();
+    ASSERT_EQ(fx.records.NumCamRecords(), count);
+    EXPECT_EQ(fx.records.record(count).fields[0], "70000");
+    ASSERT_TRUE(fx.write());
+    EXPECT_EQ(fx.dialogs.texts().back(), "70000 records saved.");
+    EXPECT_EQ(test::readAll(fx.defaultFile()), text);
+}
+
+// Files from systems that end lines with CR alone, or LF alone.
+TEST(SavedRecords, CrOnlyAndLfOnlyFilesReadAsCrLfFilesDo) {
+    const auto withLineEnd = [](std::string text, const char* end) {
+        std::string out;
+        for (const std::string& line : splitLines(text))
+            out += line + end;
+        return out;
+    };
+    for (const char* end : {"\r", "\n"}) {
+        Fixture fx;
+        fx.settings.FindCompRatio = 1;
+        test::writeAll(fx.defaultFile(), withLineEnd(threeRecordFile(), end));
+        fx.read();
+        ASSERT_EQ(fx.records.NumCamRecords(), 3) << int(end[0]);
+        EXPECT_EQ(fx.records.comment(2), "Intake 282 grind\r\n  second line\r\nthird");
+        EXPECT_EQ(fx.records.record(3).fields[49], "r3f49");
+        EXPECT_EQ(fx.settings.CRSettings[12], "s12");
+        EXPECT_TRUE(fx.write());
+        EXPECT_EQ(test::readAll(fx.defaultFile()), threeRecordFile()) << "saved with CR LF";
+    }
+}
+
+TEST(SavedRecords, AFolderInTheDataFilesPlaceIsReportedNotThrown) {
+    Fixture fx;
+    std::filesystem::create_directories(fx.defaultFile());
+    fx.records.addAtEnd(recordWith("old"));
+    EXPECT_TRUE(fx.read());
+    EXPECT_EQ(fx.records.NumCamRecords(), 0);
+    ASSERT_EQ(fx.dialogs.messages.size(), 1u);
+    EXPECT_EQ(fx.dialogs.messages[0].text,
+              "ReadSavedCamDataEr: Is a directory  full path:" + fx.defaultFile().string() +
+                  "  Pth$:" + fx.folder.dataFolder().string());
+
+    fx.records.addAtEnd(recordWith("new"));
+    EXPECT_FALSE(fx.write()) << "a folder cannot be replaced by the records";
+    ASSERT_EQ(fx.dialogs.messages.size(), 2u);
+    EXPECT_TRUE(fx.dialogs.messages[1].text.starts_with("ReadSavedCamDataEr: Is a directory"));
+    EXPECT_TRUE(std::filesystem::is_directory(fx.defaultFile()));
+    std::size_t entries = 0;
+    for ([[maybe_unused]] const auto& e :
+         std::filesystem::directory_iterator(fx.folder.dataFolder()))
+        ++entries;
+    EXPECT_EQ(entries, 1u) << "no temporary copy is left beside it";
+}
+
+// A file that is there but could not be read holds records the table never
+// got: a save must not replace it with the table.
+TEST(SavedRecords, AFileThatCouldNotBeReadIsNotSavedOver) {
+    Fixture fx;
+    std::filesystem::create_directories(fx.folder.dataFolder());
+    ASSERT_EQ(::mkfifo(fx.defaultFile().c_str(), 0600), 0);
+    fx.read();
+    ASSERT_EQ(fx.dialogs.messages.size(), 1u);
+    EXPECT_TRUE(fx.dialogs.messages[0].text.starts_with("ReadSavedCamDataEr: Not a plain file"));
+
+    fx.records.addAtEnd(recordWith("typed"));
+    EXPECT_FALSE(fx.write());
+    ASSERT_EQ(fx.dialogs.messages.size(), 2u);
+    EXPECT_EQ(fx.dialogs.messages[1].text, fx.dialogs.messages[0].text);
+    EXPECT_TRUE(std::filesystem::is_fifo(fx.defaultFile())) << "left as it was";
+
+    const auto other = fx.folder.dataFolder() / "Engine B";
+    fx.settings.DataFilePath = other.string();
+    EXPECT_TRUE(fx.write()) << "another file may be written";
+    EXPECT_TRUE(std::filesystem::is_regular_file(other));
+
+    std::filesystem::remove(fx.defaultFile());
+    test::writeAll(fx.defaultFile(), threeRecordFile());
+    fx.settings.DataFilePath.clear();
+    fx.read();
+    EXPECT_EQ(fx.records.NumCamRecords(), 3);
+    EXPECT_TRUE(fx.write()) << "once read, the file is saved as always";
 }
 
 } // namespace

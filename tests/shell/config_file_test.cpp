@@ -231,5 +231,54 @@ TEST(ConfigFile, AWriteThatFailsReportsAnErrorNumber) {
     EXPECT_EQ(result.writeError->number, 76);
 }
 
+TEST(ConfigFile, CrOnlyAndLfOnlyFilesReadLineByLine) {
+    const std::string crLf = configWith([](int n) -> std::string {
+        switch (n) {
+        case 1:
+            return " 240 ";
+        case 17:
+            return "/data/Engine A";
+        case 109:
+            return " 1 ";
+        case 111:
+            return " 2 ";
+        default:
+            return "";
+        }
+    });
+    for (const char* end : {"\r", "\n"}) {
+        std::string other;
+        for (const std::string& line : splitLines(crLf))
+            other += line + end;
+        Settings s;
+        readConfigText(other, s, noFile);
+        EXPECT_EQ(s.StripChartTime, 240) << int(end[0]);
+        EXPECT_EQ(s.LastDataFilePath, "/data/Engine A") << int(end[0]);
+        EXPECT_EQ(s.FindCompRatio, 1) << int(end[0]);
+        EXPECT_EQ(s.CrateCam, 2) << int(end[0]);
+    }
+}
+
+// A folder where AFConfig.qmi should be: the defaults stay, the start says
+// why, and the write at exit fails with an error instead of a crash.
+TEST(ConfigFile, AFolderInItsPlaceIsAReadErrorNotACrash) {
+    test::TempFolder dir;
+    std::filesystem::create_directory(dir / "AFConfig.qmi");
+    Settings s;
+    const auto read = ReadWriteConfig(ConfigDirection::Read, s, dir / "AFConfig.qmi");
+    EXPECT_FALSE(read.fileFound);
+    ASSERT_TRUE(read.readError);
+    EXPECT_EQ(configReadErrorText(*read.readError, dir / "AFConfig.qmi"),
+              "ReadWriteConfigEr: Is a directory  full path:" + (dir / "AFConfig.qmi").string());
+    EXPECT_EQ(s.StripChartTime, 0);
+
+    const auto written = ReadWriteConfig(ConfigDirection::Write, s, dir / "AFConfig.qmi");
+    ASSERT_TRUE(written.writeError);
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "AFConfig.qmi"));
+
+    EXPECT_FALSE(ReadWriteConfig(ConfigDirection::Read, s, dir / "missing.qmi").readError)
+        << "a missing file is no error";
+}
+
 } // namespace
 } // namespace lt

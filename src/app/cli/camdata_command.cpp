@@ -11,12 +11,13 @@ int runCamData(CliContext& context, const std::vector<std::string>& arguments) {
         context.err << "lobetracker-cli: camdata needs a file\n";
         return kCannotRun;
     }
-    const std::optional<std::string> text = readFileBytes(arguments[0]);
-    if (!text) {
-        context.err << "lobetracker-cli: cannot read " << arguments[0] << '\n';
+    const FileRead read = readFile(arguments[0]);
+    if (!read.bytes) {
+        context.err << "lobetracker-cli: cannot read " << arguments[0] << ": "
+                    << read.error->description << '\n';
         return kCannotRun;
     }
-    RawCamData data = readRawCamData(*text);
+    RawCamData data = readRawCamData(*read.bytes);
     context.out << FindCamEvents(data) << std::flush;
     return 0;
 }

@@ -24,7 +24,7 @@ bool hasFlag(const std::vector<std::string>& arguments, const std::string& name)
 
 void loadSettingsAndDataFile(CliContext& context, const std::vector<std::string>& arguments) {
     Program& program = context.program;
-    ReadWriteConfig(ConfigDirection::Read, program.settings, program.configPath());
+    program.readConfig();
     program.settings.DataFilePath = program.settings.LastDataFilePath;
     if (auto file = optionValue(arguments, "--file")) {
         std::error_code ec;

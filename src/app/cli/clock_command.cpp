@@ -7,7 +7,7 @@ namespace lt::cli {
 
 int runClock(CliContext& context, const std::vector<std::string>& arguments) {
     Program& program = context.program;
-    ReadWriteConfig(ConfigDirection::Read, program.settings, program.configPath());
+    program.readConfig();
     const auto port = attachLoggerPort(context);
     LoggerLink& link = program.link;
     std::string time, date;

@@ -7,7 +7,7 @@ namespace lt::cli {
 
 int runConfig(CliContext& context, const std::vector<std::string>&) {
     Settings& settings = context.program.settings;
-    ReadWriteConfig(ConfigDirection::Read, settings, context.program.configPath());
+    context.program.readConfig();
     for (const ConfigLine& line : configLayout(settings)) {
         if (line.name.empty())
             continue;

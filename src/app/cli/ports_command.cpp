@@ -9,7 +9,7 @@ namespace lt::cli {
 
 int runPorts(CliContext& context, const std::vector<std::string>&) {
     Program& program = context.program;
-    ReadWriteConfig(ConfigDirection::Read, program.settings, program.configPath());
+    program.readConfig();
     const auto port = attachLoggerPort(context);
     LoggerLink& link = program.link;
     const std::vector<int> opened = link.probeComPorts();
