@@ -2,9 +2,6 @@
 // their place, CR-only line ends, leftovers of killed saves.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <unistd.h>
-
 #include "cli_runner.h"
 #include "core/text_lines.h"
 #include "support/temp_folder.h"
@@ -13,30 +10,6 @@ namespace lt {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct RunWithErrors {
-    test::CliRun run;
-    std::string err;
-};
-
-// The child writes its standard error where ours goes; catch it in a file.
-RunWithErrors runCatchingErrors(const fs::path& home, const std::vector<std::string>& arguments) {
-    std::FILE* caught = std::tmpfile();
-    const int saved = ::dup(STDERR_FILENO);
-    std::fflush(stderr);
-    ::dup2(::fileno(caught), STDERR_FILENO);
-    RunWithErrors result{test::runCli(home, arguments), {}};
-    std::fflush(stderr);
-    ::dup2(saved, STDERR_FILENO);
-    ::close(saved);
-    std::rewind(caught);
-    char buffer[4096];
-    std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, caught)) > 0)
-        result.err.append(buffer, n);
-    std::fclose(caught);
-    return result;
-}
 
 // One record whose profile is CP0000001.txt, in the form the program writes.
 std::string oneRecordFile(const char* lineEnd = "\r\n") {
@@ -106,9 +79,9 @@ TEST(CliFiles, AFolderWhereAFileIsExpectedIsReportedNotACrash) {
         std::vector<std::string> arguments;
         for (const std::string& a : c.arguments)
             arguments.push_back(inHome(a));
-        const RunWithErrors r = runCatchingErrors(home.path(), arguments);
-        EXPECT_EQ(r.run.status, c.status) << c.what << "\n" << r.run.out << r.err;
-        EXPECT_TRUE(r.run.out.starts_with(c.outStart)) << c.what << ": " << r.run.out;
+        const test::CliRun r = test::runCli(home.path(), arguments);
+        EXPECT_EQ(r.status, c.status) << c.what << "\n" << r.out << r.err;
+        EXPECT_TRUE(r.out.starts_with(c.outStart)) << c.what << ": " << r.out;
         EXPECT_TRUE(r.err.starts_with(inHome(c.errStart))) << c.what << ": " << r.err;
         EXPECT_TRUE(fs::is_directory(home / c.folder)) << c.what;
     }
