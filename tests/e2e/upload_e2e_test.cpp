@@ -4,7 +4,12 @@
 
 #include <QCoreApplication>
 
+#include <chrono>
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <ctime>
+#include <span>
 #include <filesystem>
 
 #include "core/system_clock.h"
@@ -43,9 +48,10 @@ class CableCutter : public SerialPort {
     CableCutter(SerialPort& inner, std::string request, std::size_t bytes,
                 std::function<void()> cut)
         : inner_(inner), request_(std::move(request)), bytes_(bytes), cut_(std::move(cut)) {}
-    std::optional<std::string> open(int n, std::string_view s) override {
+    std::optional<PortOpenError> open(int n, std::string_view s) override {
         return inner_.open(n, s);
     }
+    std::string deviceName(int n) const override { return inner_.deviceName(n); }
     void close() override { inner_.close(); }
     bool isOpen() const override { return inner_.isOpen(); }
     bool write(std::string_view bytes) override {
@@ -75,6 +81,72 @@ class CableCutter : public SerialPort {
     std::size_t counted_ = 0;
 };
 
+// Passes everything on to the real port; once `request` was sent, more than
+// `bytes` of its reply came and then nothing for `quiet` seconds, runs `cut`:
+// the program is waiting, with no byte on the way.
+class QuietCableCutter : public SerialPort {
+  public:
+    QuietCableCutter(SerialPort& inner, std::string request, std::size_t bytes, double quiet,
+                     std::function<void()> cut)
+        : inner_(inner), request_(std::move(request)), bytes_(bytes), quiet_(quiet),
+          cut_(std::move(cut)) {}
+    std::optional<PortOpenError> open(int n, std::string_view s) override {
+        return inner_.open(n, s);
+    }
+    std::string deviceName(int n) const override { return inner_.deviceName(n); }
+    void close() override { inner_.close(); }
+    bool isOpen() const override { return inner_.isOpen(); }
+    bool write(std::string_view bytes) override {
+        sent_ += bytes;
+        return inner_.write(bytes);
+    }
+    std::string readAvailable() override {
+        std::string chunk = inner_.readAvailable();
+        const auto now = std::chrono::steady_clock::now();
+        if (sent_.ends_with(request_) || counting_) {
+            counting_ = true;
+            counted_ += chunk.size();
+            if (!chunk.empty())
+                lastByte_ = now;
+            if (counted_ > bytes_ && cut_ &&
+                std::chrono::duration<double>(now - lastByte_).count() > quiet_) {
+                cut_();
+                cut_ = nullptr;
+                cutAt = now;
+            }
+        }
+        return chunk;
+    }
+    std::chrono::steady_clock::time_point cutAt{};
+    const std::string& sent() const { return sent_; }
+
+  private:
+    SerialPort& inner_;
+    std::string request_;
+    std::size_t bytes_;
+    double quiet_;
+    std::function<void()> cut_;
+    std::string sent_;
+    bool counting_ = false;
+    std::size_t counted_ = 0;
+    std::chrono::steady_clock::time_point lastByte_ = std::chrono::steady_clock::now();
+};
+
+// Remembers when each message came.
+class ClockedDialogs : public ScriptedDialogs {
+  public:
+    Answer message(const MessageBox& box) override {
+        times.push_back(std::chrono::steady_clock::now());
+        return ScriptedDialogs::message(box);
+    }
+    std::vector<std::chrono::steady_clock::time_point> times;
+};
+
+const std::string kPortClosed =
+    "The logger's port closed in the middle of the upload; the logger may have been "
+    "unplugged.  Nothing received in this pass was used." +
+    PortProblemsText();
+
 class UploadEndToEnd : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -84,16 +156,28 @@ class UploadEndToEnd : public ::testing::Test {
         settings.ComPort[0] = 1;
     }
 
-    void startSimulator(int records) {
+    void startSimulator(int records, std::vector<std::string> faults = {}) {
         setup.records = records;
         const std::string clock = clockNow(setup.clock);
-        sim = std::make_unique<SimProcess>(
-            std::vector<std::string>{"--records", std::to_string(records), "--clock", clock,
-                                     "--log", (home / "sim.log").string()});
+        std::vector<std::string> args{"--records", std::to_string(records), "--clock", clock,
+                                      "--log", (home / "sim.log").string()};
+        args.insert(args.end(), faults.begin(), faults.end());
+        sim = std::make_unique<SimProcess>(args);
         ASSERT_FALSE(sim->device().empty());
         PortDeviceSources devices;
         devices.commandLine[1] = sim->device();
         port = std::make_unique<ui::QtSerialPort>(devices);
+    }
+
+    // Saves records as an earlier upload did; returns the file's bytes.
+    std::string saveEarlier(std::span<const CamRecord> list) {
+        SavedRecordsContext context{records, settings, window.DataFileName, folder, dialogs,
+                                    events,  {}};
+        ReadSavedCamData(context, SavedDataMode::Append, list);
+        ReadSavedCamData(context, SavedDataMode::Write);
+        dialogs.messages.clear();
+        dialogs.times.clear();
+        return readAll(home / "Lobetrack Files" / "SavedCamData.qmi");
     }
 
     RecordTable readSavedFile() {
@@ -110,7 +194,7 @@ class UploadEndToEnd : public ::testing::Test {
     Settings settings;
     WindowState window;
     RecordTable records;
-    ScriptedDialogs dialogs;
+    ClockedDialogs dialogs;
     ui::QtEventPump events;
     SystemClock clock;
     std::function<void()> beforeRename;
@@ -127,9 +211,9 @@ TEST_F(UploadEndToEnd, OneProfileAndTenRecords) {
 
     const sim::LoggerScenario logger = sim::buildScenario(setup);
     EXPECT_EQ(dialogs.texts(), (std::vector<std::string>{
+                                   "10 records saved.",
                                    "New complete Cam Profile file   CP0000000.txt   and    10   "
-                                   "new record(s) added to the TOP of the list.",
-                                   "10 records saved."}));
+                                   "new record(s) added to the TOP of the list."}));
     EXPECT_EQ(readAll(home / "Cam Profiles" / "CP0000000.txt"),
               "OC\r\n" + logger.profileReply + "\r\n");
 
@@ -176,6 +260,209 @@ TEST_F(UploadEndToEnd, SimulatorKilledInTheMiddleOfARecord) {
     link.ReadDataFromLogger();
     EXPECT_EQ(dialogs.texts().back(), "Com Port  1 is not valid.  " + PortProblemsText());
     EXPECT_EQ(readAll(home / "Lobetrack Files" / "SavedCamData.qmi"), savedBefore);
+}
+
+// lobetracker-cli run as a script runs it; standard error goes to a pipe, or
+// to a terminal (a pseudo-terminal) when `errOnTerminal`.
+struct CliRun {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+CliRun runCli(const std::vector<std::string>& arguments, bool errOnTerminal) {
+    std::vector<std::string> argv = {LOBETRACKER_CLI_PATH};
+    argv.insert(argv.end(), arguments.begin(), arguments.end());
+    int out[2], err[2] = {-1, -1};
+    if (::pipe(out) != 0)
+        return {};
+    int errRead = -1, errWrite = -1;
+    if (errOnTerminal) {
+        errRead = ::posix_openpt(O_RDWR | O_NOCTTY);
+        if (errRead < 0 || ::grantpt(errRead) != 0 || ::unlockpt(errRead) != 0)
+            return {};
+        errWrite = ::open(::ptsname(errRead), O_RDWR | O_NOCTTY);
+    } else {
+        if (::pipe(err) != 0)
+            return {};
+        errRead = err[0];
+        errWrite = err[1];
+    }
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::dup2(out[1], STDOUT_FILENO);
+        ::dup2(errWrite, STDERR_FILENO);
+        ::close(out[0]);
+        ::close(errRead);
+        ::unsetenv("DISPLAY");
+        std::vector<char*> raw;
+        for (std::string& a : argv)
+            raw.push_back(a.data());
+        raw.push_back(nullptr);
+        ::execv(raw[0], raw.data());
+        ::_exit(127);
+    }
+    ::close(out[1]);
+    ::close(errWrite);
+    CliRun run;
+    char buffer[4096];
+    ssize_t n;
+    while ((n = ::read(out[0], buffer, sizeof buffer)) > 0)
+        run.out.append(buffer, static_cast<std::size_t>(n));
+    ::close(out[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    // The child is gone: what it wrote is all there (a terminal then reports EIO).
+    ::fcntl(errRead, F_SETFL, O_NONBLOCK);
+    while ((n = ::read(errRead, buffer, sizeof buffer)) > 0)
+        run.err.append(buffer, static_cast<std::size_t>(n));
+    ::close(errRead);
+    return run;
+}
+
+// Why the Qt port did not open, as the "is not valid" message explains it.
+TEST_F(UploadEndToEnd, PortOpenReasons) {
+    startSimulator(0);
+    writeAll(home / "plain file", "not a serial device");
+    PortDeviceSources devices;
+    devices.commandLine = {{1, sim->device()},
+                           {2, (home / "no such device").string()},
+                           {3, (home / "plain file").string()}};
+    ui::QtSerialPort first(devices), second(devices);
+    ASSERT_FALSE(first.open(1, kLoggerPortSettings).has_value());
+    using Reason = PortOpenError::Reason;
+    const struct {
+        int number;
+        Reason reason;
+    } cases[] = {{1, Reason::Busy}, {2, Reason::NotFound}, {3, Reason::Other}, {4, Reason::NoDevice}};
+    for (const auto& c : cases) {
+        const std::optional<PortOpenError> error = second.open(c.number, kLoggerPortSettings);
+        ASSERT_TRUE(error.has_value()) << c.number;
+        EXPECT_EQ(error->reason, c.reason) << c.number << ": " << error->description;
+        EXPECT_EQ(error->device, second.deviceName(c.number)) << c.number;
+    }
+    EXPECT_EQ(second.deviceName(4), "");
+}
+
+// The simulator killed while the program waits for the rest of a reply and
+// no byte is on the way: noticed within a second or two, one message, and
+// the pass adds nothing (no truncated profile file, no half record).
+TEST_F(UploadEndToEnd, SimulatorKilledWhileTheProgramWaits) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> fault;
+        const char* request;
+        bool profileSaved;
+    } cases[] = {
+        {"profile", {"--stop-profile-after", "600"}, "OC\r", false},
+        {"record 1", {"--stop-record-after", "150"}, "OR1\r", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(home / "Cam Profiles");
+        fs::create_directories(home / "Cam Profiles");
+        records.clear();
+        startSimulator(2, c.fault);
+        CamRecord earlier;
+        earlier.fields[field::Template] = "EARLIER";
+        const CamRecord list[] = {earlier};
+        const std::string savedBefore = saveEarlier(list);
+
+        QuietCableCutter cutter(*port, c.request, 100, 0.8, [&] { sim->stop(SIGKILL); });
+        LoggerLink link(settings, window, records, folder, {dialogs, events, clock},
+                        beforeRename);
+        link.attachPort(cutter);
+        link.ReadDataFromLogger();
+
+        EXPECT_EQ(dialogs.texts(), std::vector<std::string>{kPortClosed});
+        EXPECT_NE(cutter.cutAt, std::chrono::steady_clock::time_point{});
+        if (!dialogs.times.empty()) {
+            EXPECT_LT(std::chrono::duration<double>(dialogs.times[0] - cutter.cutAt).count(),
+                      2.0);
+        }
+        EXPECT_EQ(fs::exists(home / "Cam Profiles" / "CP0000000.txt"), c.profileSaved);
+        EXPECT_EQ(records.NumCamRecords(), 1);
+        EXPECT_EQ(readAll(home / "Lobetrack Files" / "SavedCamData.qmi"), savedBefore);
+        EXPECT_FALSE(port->isOpen());
+        dialogs.messages.clear();
+        dialogs.times.clear();
+    }
+}
+
+// The everyday upload: three new records in the logger, then one that an
+// earlier upload saved.
+TEST_F(UploadEndToEnd, NewRecordsAboveTheOneSavedBefore) {
+    startSimulator(4);
+    const sim::LoggerScenario logger = sim::buildScenario(setup);
+    CamRecord earlier;
+    for (std::size_t f = 0; f < logger.records[3].size(); ++f)
+        earlier.fields[f] = logger.records[3][f];
+    earlier.fields[field::Time] = "07:00:00"; // the logger's clock was set since
+    const CamRecord list[] = {earlier};
+    saveEarlier(list);
+
+    QuietCableCutter watched(*port, "", 0, 0, nullptr); // records what is sent, cuts nothing
+    LoggerLink link(settings, window, records, folder, {dialogs, events, clock}, beforeRename);
+    link.attachPort(watched);
+    link.ReadDataFromLogger();
+
+    EXPECT_EQ(dialogs.texts(), (std::vector<std::string>{
+                                   "4 records saved.",
+                                   "New complete Cam Profile file   CP0000000.txt   and    3   "
+                                   "new record(s) added to the TOP of the list."}));
+    EXPECT_NE(watched.sent().find("OR4\r"), std::string::npos);
+    EXPECT_EQ(watched.sent().find("OR5\r"), std::string::npos)
+        << "the pass stops at the saved record";
+    const RecordTable saved = readSavedFile();
+    ASSERT_EQ(saved.NumCamRecords(), 4);
+    for (int r = 1; r <= 3; ++r)
+        for (std::size_t f = 0; f < logger.records[0].size(); ++f)
+            EXPECT_EQ(saved.record(r).fields[f], logger.records[r - 1][f])
+                << "record " << r << " field " << f;
+    EXPECT_EQ(saved.record(1).fields[field::ProfileFile], "CP0000000.txt");
+    EXPECT_EQ(saved.record(4).fields, earlier.fields);
+}
+
+// A data file that cannot be written fails the command, with the reason on
+// standard output; progress goes to standard error only when it is a terminal.
+TEST_F(UploadEndToEnd, CommandLineUpload) {
+    struct Case {
+        const char* name;
+        bool writable;
+        bool errOnTerminal;
+    } cases[] = {
+        {"data file cannot be written, standard error a pipe", false, false},
+        {"standard error a terminal", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        startSimulator(2);
+        const TempFolder cliHome;
+        writeAll(cliHome / "blocked", "a file where a folder should be");
+        const fs::path dataFile = c.writable ? cliHome / "Engine.qmi" : cliHome / "blocked" / "E";
+        const CliRun run = runCli({"--home", cliHome.path().string(), "--port",
+                                   "1=" + sim->device(), "upload", "--no", "--file",
+                                   dataFile.string()},
+                                  c.errOnTerminal);
+
+        EXPECT_EQ(run.status, c.writable ? 0 : 1) << run.out;
+        EXPECT_EQ(run.out.find("records saved.") != std::string::npos, c.writable) << run.out;
+        EXPECT_EQ(run.out.find("added to the TOP") != std::string::npos, c.writable) << run.out;
+        EXPECT_EQ(run.out.find("ReadSavedCamDataEr: Not a directory") != std::string::npos,
+                  !c.writable)
+            << run.out;
+        if (c.errOnTerminal) {
+            for (const char* step :
+                 {"Profile pass: reading the cam profile ...", "Records pass: reading record 1 ...",
+                  "Records pass: reading record 3 ...", "Reading the logger's clock ...",
+                  "Upload finished."})
+                EXPECT_NE(run.err.find(step), std::string::npos) << step << "\n" << run.err;
+        } else {
+            EXPECT_EQ(run.err, "");
+        }
+        sim.reset();
+    }
 }
 
 } // namespace
