@@ -23,8 +23,7 @@ std::string SimulatedSerialPort::deviceName(int portNumber) const {
     return "sim" + std::to_string(portNumber);
 }
 
-std::optional<PortOpenError> SimulatedSerialPort::open(int portNumber,
-                                                       std::string_view settings) {
+std::optional<PortOpenError> SimulatedSerialPort::open(int portNumber, std::string_view settings) {
     using Reason = PortOpenError::Reason;
     const std::string device = deviceName(portNumber);
     if (device.empty())

@@ -33,10 +33,12 @@ std::string portOpenErrorText(int portNumber, const PortOpenError& error) {
                                                   : "Com Port " + n + " is " + error.device + ": ";
     using Reason = PortOpenError::Reason;
     switch (error.reason) {
-    case Reason::NoDevice:
-        return "Com Port " + n + " stands for no serial device on this computer: none is listed "
-               "for it, and neither --port " + n + "=DEVICE nor a line " + n +
-               "=DEVICE in ComPorts.txt names one.";
+    case Reason::NoDevice: {
+        const std::string mapping = n + "=DEVICE";
+        return "Com Port " + n + " stands for no serial device on this computer: none is listed " +
+               "for it, and neither --port " + mapping + " nor a line " + mapping +
+               " in ComPorts.txt names one.";
+    }
     case Reason::NotFound:
         return port + "no such device.  Is the logger plugged in?";
     case Reason::PermissionDenied:

@@ -165,7 +165,7 @@ PassEnd Upload::recordsPass(LoggerPort& line, std::string& buffer, const std::st
     }
     const std::span<CamRecord> added(NewRecords.begin() + 1, static_cast<std::size_t>(newRecords));
     return finishRecordsPass(link_, added, NextFileName, DoMatch) ? PassEnd::Done
-                                                                   : PassEnd::WriteFailed;
+                                                                  : PassEnd::WriteFailed;
 }
 
 void Upload::endOfPass(std::string& buffer) {

@@ -62,7 +62,8 @@ bool finishRecordsPass(LinkContext& link, std::span<CamRecord> newRecords,
     // did not reach the disk (the write shows its own error).
     if (!storeNewRecords(link, newRecords)) {
         if (!newRecords.empty())
-            link.host.dialogs.show("The " + trimmedNumberText(static_cast<double>(newRecords.size())) +
+            link.host.dialogs.show("The " +
+                                   trimmedNumberText(static_cast<double>(newRecords.size())) +
                                    " new record(s) of this upload could not be saved: the data "
                                    "file could not be written.  The logger still holds them.");
         return false;

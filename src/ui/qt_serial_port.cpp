@@ -56,9 +56,8 @@ PortOpenError openErrorOf(const std::string& device, const QSerialPort& port) {
         ::close(fd);
         // The device opens, so another program holds the lock QSerialPort
         // takes (or has the device open exclusively).
-        error.reason = port.error() == QSerialPort::PermissionError
-                           ? PortOpenError::Reason::Busy
-                           : PortOpenError::Reason::Other;
+        error.reason = port.error() == QSerialPort::PermissionError ? PortOpenError::Reason::Busy
+                                                                    : PortOpenError::Reason::Other;
         error.description = port.errorString().toStdString();
         return error;
     }

@@ -5,12 +5,12 @@
 #include <QCoreApplication>
 
 #include <chrono>
+#include <ctime>
 #include <fcntl.h>
+#include <filesystem>
+#include <span>
 #include <sys/wait.h>
 #include <unistd.h>
-#include <ctime>
-#include <span>
-#include <filesystem>
 
 #include "core/system_clock.h"
 #include "link/logger_link.h"
@@ -159,8 +159,8 @@ class UploadEndToEnd : public ::testing::Test {
     void startSimulator(int records, std::vector<std::string> faults = {}) {
         setup.records = records;
         const std::string clock = clockNow(setup.clock);
-        std::vector<std::string> args{"--records", std::to_string(records), "--clock", clock,
-                                      "--log", (home / "sim.log").string()};
+        std::vector<std::string> args{"--records", std::to_string(records),    "--clock", clock,
+                                      "--log",     (home / "sim.log").string()};
         args.insert(args.end(), faults.begin(), faults.end());
         sim = std::make_unique<SimProcess>(args);
         ASSERT_FALSE(sim->device().empty());
@@ -335,7 +335,8 @@ TEST_F(UploadEndToEnd, PortOpenReasons) {
     const struct {
         int number;
         Reason reason;
-    } cases[] = {{1, Reason::Busy}, {2, Reason::NotFound}, {3, Reason::Other}, {4, Reason::NoDevice}};
+    } cases[] = {
+        {1, Reason::Busy}, {2, Reason::NotFound}, {3, Reason::Other}, {4, Reason::NoDevice}};
     for (const auto& c : cases) {
         const std::optional<PortOpenError> error = second.open(c.number, kLoggerPortSettings);
         ASSERT_TRUE(error.has_value()) << c.number;
@@ -370,16 +371,14 @@ TEST_F(UploadEndToEnd, SimulatorKilledWhileTheProgramWaits) {
         const std::string savedBefore = saveEarlier(list);
 
         QuietCableCutter cutter(*port, c.request, 100, 0.8, [&] { sim->stop(SIGKILL); });
-        LoggerLink link(settings, window, records, folder, {dialogs, events, clock},
-                        beforeRename);
+        LoggerLink link(settings, window, records, folder, {dialogs, events, clock}, beforeRename);
         link.attachPort(cutter);
         link.ReadDataFromLogger();
 
         EXPECT_EQ(dialogs.texts(), std::vector<std::string>{kPortClosed});
         EXPECT_NE(cutter.cutAt, std::chrono::steady_clock::time_point{});
         if (!dialogs.times.empty()) {
-            EXPECT_LT(std::chrono::duration<double>(dialogs.times[0] - cutter.cutAt).count(),
-                      2.0);
+            EXPECT_LT(std::chrono::duration<double>(dialogs.times[0] - cutter.cutAt).count(), 2.0);
         }
         EXPECT_EQ(fs::exists(home / "Cam Profiles" / "CP0000000.txt"), c.profileSaved);
         EXPECT_EQ(records.NumCamRecords(), 1);
@@ -407,10 +406,10 @@ TEST_F(UploadEndToEnd, NewRecordsAboveTheOneSavedBefore) {
     link.attachPort(watched);
     link.ReadDataFromLogger();
 
-    EXPECT_EQ(dialogs.texts(), (std::vector<std::string>{
-                                   "4 records saved.",
-                                   "New complete Cam Profile file   CP0000000.txt   and    3   "
-                                   "new record(s) added to the TOP of the list."}));
+    EXPECT_EQ(dialogs.texts(),
+              (std::vector<std::string>{
+                  "4 records saved.", "New complete Cam Profile file   CP0000000.txt   and    3   "
+                                      "new record(s) added to the TOP of the list."}));
     EXPECT_NE(watched.sent().find("OR4\r"), std::string::npos);
     EXPECT_EQ(watched.sent().find("OR5\r"), std::string::npos)
         << "the pass stops at the saved record";
@@ -441,10 +440,10 @@ TEST_F(UploadEndToEnd, CommandLineUpload) {
         const TempFolder cliHome;
         writeAll(cliHome / "blocked", "a file where a folder should be");
         const fs::path dataFile = c.writable ? cliHome / "Engine.qmi" : cliHome / "blocked" / "E";
-        const CliRun run = runCli({"--home", cliHome.path().string(), "--port",
-                                   "1=" + sim->device(), "upload", "--no", "--file",
-                                   dataFile.string()},
-                                  c.errOnTerminal);
+        const CliRun run =
+            runCli({"--home", cliHome.path().string(), "--port", "1=" + sim->device(), "upload",
+                    "--no", "--file", dataFile.string()},
+                   c.errOnTerminal);
 
         EXPECT_EQ(run.status, c.writable ? 0 : 1) << run.out;
         EXPECT_EQ(run.out.find("records saved.") != std::string::npos, c.writable) << run.out;

@@ -50,9 +50,7 @@ class TamperingPort : public SerialPort {
         }
         return inner_.open(portNumber, settings);
     }
-    std::string deviceName(int portNumber) const override {
-        return inner_.deviceName(portNumber);
-    }
+    std::string deviceName(int portNumber) const override { return inner_.deviceName(portNumber); }
     void close() override { inner_.close(); }
     bool isOpen() const override { return !unplugged && inner_.isOpen(); }
     bool write(std::string_view bytes) override {

@@ -64,7 +64,8 @@ TEST(ChooseComPort, NoPortsAndAStoredZero) {
     bench.link.ChooseComPort();
     EXPECT_EQ(bench.settings.ComPort[0], 1) << "set to 1 even though the user cancelled";
     ASSERT_EQ(bench.dialogs.inputs.size(), 1u);
-    EXPECT_EQ(bench.dialogs.inputs[0].prompt, prompt("1", "No Com Ports appear to be available", ""));
+    EXPECT_EQ(bench.dialogs.inputs[0].prompt,
+              prompt("1", "No Com Ports appear to be available", ""));
 }
 
 TEST(PID, OneExchangeShownInThePanel) {
@@ -96,10 +97,10 @@ TEST(PID, InvalidPort) {
     LinkBench bench(LinkBench::scenario(0, false));
     bench.settings.ComPort[0] = 5;
     bench.link.PID();
-    EXPECT_EQ(bench.dialogs.texts(),
-              std::vector<std::string>{"Com Port  5 is not valid.  " + PortProblemsText() +
-                                       "\r\r" +
-                                       portOpenErrorText(5, {PortOpenError::Reason::NoDevice, "", ""})});
+    EXPECT_EQ(
+        bench.dialogs.texts(),
+        std::vector<std::string>{"Com Port  5 is not valid.  " + PortProblemsText() + "\r\r" +
+                                 portOpenErrorText(5, {PortOpenError::Reason::NoDevice, "", ""})});
     EXPECT_TRUE(bench.pieces().empty());
 }
 

@@ -277,8 +277,12 @@ TEST(Upload, StopsAtTheFirstRecordSavedBefore) {
         earlier[i].fields[field::Time] = "08:00:00";
     }
     earlier[0].fields[field::ProfileFile] = "CP0000003.txt";
-    SavedRecordsContext context{bench.records, bench.settings, bench.window.DataFileName,
-                                bench.folder,  bench.dialogs,  bench.events,
+    SavedRecordsContext context{bench.records,
+                                bench.settings,
+                                bench.window.DataFileName,
+                                bench.folder,
+                                bench.dialogs,
+                                bench.events,
                                 {}};
     ReadSavedCamData(context, SavedDataMode::Append, earlier);
     ReadSavedCamData(context, SavedDataMode::Write);
