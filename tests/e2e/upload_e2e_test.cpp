@@ -258,7 +258,9 @@ TEST_F(UploadEndToEnd, SimulatorKilledInTheMiddleOfARecord) {
     // The device is gone: the next upload says so and changes nothing.
     link.attachPort(*port);
     link.ReadDataFromLogger();
-    EXPECT_EQ(dialogs.texts().back(), "Com Port  1 is not valid.  " + PortProblemsText());
+    EXPECT_EQ(dialogs.texts().back(), "Com Port  1 is not valid.  " + PortProblemsText() +
+                                          "\r\rCom Port 1 is " + sim->device() +
+                                          ": no such device.  Is the logger plugged in?");
     EXPECT_EQ(readAll(home / "Lobetrack Files" / "SavedCamData.qmi"), savedBefore);
 }
 
