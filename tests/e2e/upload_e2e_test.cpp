@@ -1,16 +1,13 @@
 // "Read Data from Logger" in real time: the QSerialPort adapter against
-// lobetracker-sim on a pseudo-terminal.
+// lobetracker-sim on a pseudo-terminal, and lobetracker-cli upload.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 
 #include <chrono>
 #include <ctime>
-#include <fcntl.h>
 #include <filesystem>
 #include <span>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "core/system_clock.h"
 #include "link/logger_link.h"
@@ -23,6 +20,9 @@
 #include "support/virtual_time.h"
 #include "ui/qt_event_pump.h"
 #include "ui/qt_serial_port.h"
+
+#include "cli_process.h"
+#include "watched_ports.h"
 
 namespace lt::test {
 namespace {
@@ -40,97 +40,6 @@ std::string clockNow(sim::ClockStart& start) {
     start = {time, date, false};
     return std::string(date) + " " + time;
 }
-
-// Passes everything on to the real port; once record `k` was asked for and
-// `bytes` of its reply came, runs `cut` (the test kills the simulator).
-class CableCutter : public SerialPort {
-  public:
-    CableCutter(SerialPort& inner, std::string request, std::size_t bytes,
-                std::function<void()> cut)
-        : inner_(inner), request_(std::move(request)), bytes_(bytes), cut_(std::move(cut)) {}
-    std::optional<PortOpenError> open(int n, std::string_view s) override {
-        return inner_.open(n, s);
-    }
-    std::string deviceName(int n) const override { return inner_.deviceName(n); }
-    void close() override { inner_.close(); }
-    bool isOpen() const override { return inner_.isOpen(); }
-    bool write(std::string_view bytes) override {
-        sent_ += bytes;
-        return inner_.write(bytes);
-    }
-    std::string readAvailable() override {
-        std::string chunk = inner_.readAvailable();
-        if (sent_.ends_with(request_) || counting_) {
-            counting_ = true;
-            counted_ += chunk.size();
-            if (counted_ > bytes_ && cut_) {
-                cut_();
-                cut_ = nullptr;
-            }
-        }
-        return chunk;
-    }
-
-  private:
-    SerialPort& inner_;
-    std::string request_;
-    std::size_t bytes_;
-    std::function<void()> cut_;
-    std::string sent_;
-    bool counting_ = false;
-    std::size_t counted_ = 0;
-};
-
-// Passes everything on to the real port; once `request` was sent, more than
-// `bytes` of its reply came and then nothing for `quiet` seconds, runs `cut`:
-// the program is waiting, with no byte on the way.
-class QuietCableCutter : public SerialPort {
-  public:
-    QuietCableCutter(SerialPort& inner, std::string request, std::size_t bytes, double quiet,
-                     std::function<void()> cut)
-        : inner_(inner), request_(std::move(request)), bytes_(bytes), quiet_(quiet),
-          cut_(std::move(cut)) {}
-    std::optional<PortOpenError> open(int n, std::string_view s) override {
-        return inner_.open(n, s);
-    }
-    std::string deviceName(int n) const override { return inner_.deviceName(n); }
-    void close() override { inner_.close(); }
-    bool isOpen() const override { return inner_.isOpen(); }
-    bool write(std::string_view bytes) override {
-        sent_ += bytes;
-        return inner_.write(bytes);
-    }
-    std::string readAvailable() override {
-        std::string chunk = inner_.readAvailable();
-        const auto now = std::chrono::steady_clock::now();
-        if (sent_.ends_with(request_) || counting_) {
-            counting_ = true;
-            counted_ += chunk.size();
-            if (!chunk.empty())
-                lastByte_ = now;
-            if (counted_ > bytes_ && cut_ &&
-                std::chrono::duration<double>(now - lastByte_).count() > quiet_) {
-                cut_();
-                cut_ = nullptr;
-                cutAt = now;
-            }
-        }
-        return chunk;
-    }
-    std::chrono::steady_clock::time_point cutAt{};
-    const std::string& sent() const { return sent_; }
-
-  private:
-    SerialPort& inner_;
-    std::string request_;
-    std::size_t bytes_;
-    double quiet_;
-    std::function<void()> cut_;
-    std::string sent_;
-    bool counting_ = false;
-    std::size_t counted_ = 0;
-    std::chrono::steady_clock::time_point lastByte_ = std::chrono::steady_clock::now();
-};
 
 // Remembers when each message came.
 class ClockedDialogs : public ScriptedDialogs {
@@ -262,65 +171,6 @@ TEST_F(UploadEndToEnd, SimulatorKilledInTheMiddleOfARecord) {
                                           "\r\rCom Port 1 is " + sim->device() +
                                           ": no such device.  Is the logger plugged in?");
     EXPECT_EQ(readAll(home / "Lobetrack Files" / "SavedCamData.qmi"), savedBefore);
-}
-
-// lobetracker-cli run as a script runs it; standard error goes to a pipe, or
-// to a terminal (a pseudo-terminal) when `errOnTerminal`.
-struct CliRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-CliRun runCli(const std::vector<std::string>& arguments, bool errOnTerminal) {
-    std::vector<std::string> argv = {LOBETRACKER_CLI_PATH};
-    argv.insert(argv.end(), arguments.begin(), arguments.end());
-    int out[2], err[2] = {-1, -1};
-    if (::pipe(out) != 0)
-        return {};
-    int errRead = -1, errWrite = -1;
-    if (errOnTerminal) {
-        errRead = ::posix_openpt(O_RDWR | O_NOCTTY);
-        if (errRead < 0 || ::grantpt(errRead) != 0 || ::unlockpt(errRead) != 0)
-            return {};
-        errWrite = ::open(::ptsname(errRead), O_RDWR | O_NOCTTY);
-    } else {
-        if (::pipe(err) != 0)
-            return {};
-        errRead = err[0];
-        errWrite = err[1];
-    }
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::dup2(out[1], STDOUT_FILENO);
-        ::dup2(errWrite, STDERR_FILENO);
-        ::close(out[0]);
-        ::close(errRead);
-        ::unsetenv("DISPLAY");
-        std::vector<char*> raw;
-        for (std::string& a : argv)
-            raw.push_back(a.data());
-        raw.push_back(nullptr);
-        ::execv(raw[0], raw.data());
-        ::_exit(127);
-    }
-    ::close(out[1]);
-    ::close(errWrite);
-    CliRun run;
-    char buffer[4096];
-    ssize_t n;
-    while ((n = ::read(out[0], buffer, sizeof buffer)) > 0)
-        run.out.append(buffer, static_cast<std::size_t>(n));
-    ::close(out[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    // The child is gone: what it wrote is all there (a terminal then reports EIO).
-    ::fcntl(errRead, F_SETFL, O_NONBLOCK);
-    while ((n = ::read(errRead, buffer, sizeof buffer)) > 0)
-        run.err.append(buffer, static_cast<std::size_t>(n));
-    ::close(errRead);
-    return run;
 }
 
 // Why the Qt port did not open, as the "is not valid" message explains it.
