@@ -60,6 +60,7 @@ bool finishRecordsPass(LinkContext& link, std::span<CamRecord> newRecords,
     const int stamped = stampBlankClocks(newRecords, now);
     // Stored before the report, so that the report never claims records that
     // did not reach the disk (the write shows its own error).
+    link.observer->stepStarted(UploadStep::Saving, 0);
     if (!storeNewRecords(link, newRecords)) {
         if (!newRecords.empty())
             link.host.dialogs.show("The " +

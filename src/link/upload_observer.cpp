@@ -8,6 +8,8 @@ std::string uploadStepText(UploadStep step, int record) {
         return "Profile pass: reading the cam profile";
     case UploadStep::Record:
         return "Records pass: reading record " + std::to_string(record);
+    case UploadStep::Saving:
+        return "Saving the new records";
     case UploadStep::ClockCheck:
         return "Reading the logger's clock";
     }

@@ -8,13 +8,14 @@
 
 namespace lt {
 
-enum class UploadStep { Profile, Record, ClockCheck };
+enum class UploadStep { Profile, Record, Saving, ClockCheck };
 
 class UploadObserver {
   public:
     virtual ~UploadObserver() = default;
-    // A request went out: the full profile, stored record `record` (1 is the
-    // newest; 0 for the other steps), or the read of the logger's clock.
+    // A step began: the request for the full profile or for stored record
+    // `record` (1 is the newest; 0 for the other steps), the saving of the
+    // new records, or the read of the logger's clock.
     virtual void stepStarted(UploadStep step, int record) = 0;
     // So many characters of the reply have come.
     virtual void replyGrew(std::size_t characters) = 0;

@@ -306,8 +306,8 @@ TEST_F(UploadEndToEnd, CommandLineUpload) {
         if (c.errOnTerminal) {
             for (const char* step :
                  {"Profile pass: reading the cam profile ...", "Records pass: reading record 1 ...",
-                  "Records pass: reading record 3 ...", "Reading the logger's clock ...",
-                  "Upload finished."})
+                  "Records pass: reading record 3 ...", "Saving the new records ...",
+                  "Reading the logger's clock ...", "Upload finished."})
                 EXPECT_NE(run.err.find(step), std::string::npos) << step << "\n" << run.err;
         } else {
             EXPECT_EQ(run.err, "");

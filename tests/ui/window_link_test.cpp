@@ -71,9 +71,9 @@ class WindowLinkTest : public QObject {
         f.events.onEvents = [&] { shown.insert(f.window->statusBar()->currentMessage()); };
         f.program.link.ReadDataFromLogger();
         f.events.onEvents = nullptr;
-        for (const char* step :
-             {"Profile pass: reading the cam profile", "Records pass: reading record 1",
-              "Records pass: reading record 3", "Reading the logger's clock"})
+        for (const char* step : {"Profile pass: reading the cam profile",
+                                 "Records pass: reading record 1", "Records pass: reading record 3",
+                                 "Saving the new records", "Reading the logger's clock"})
             QVERIFY2(shown.contains(QString::fromLatin1(step)), step);
         QVERIFY(std::any_of(shown.begin(), shown.end(), [](const QString& text) {
             return text.startsWith(QStringLiteral("Records pass: reading record 2 (")) &&
