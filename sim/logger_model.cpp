@@ -171,6 +171,11 @@ void LoggerModel::profileRequest(double time) {
 
 void LoggerModel::recordRequest(double time, std::string_view number) {
     int k = positiveNumber(number);
+    const int answered = scenario_.faults.questionAfterRecord;
+    if (answered > 0 && k > answered) {
+        reply(time, 0.02, "?\r\n");
+        return;
+    }
     if (k >= 1 && k <= static_cast<int>(scenario_.records.size())) {
         RecordReportStyle style;
         style.withoutExhaustLash = scenario_.faults.recordWithoutExhaustLash;

@@ -17,11 +17,21 @@ double SimulatedSerialPort::now() {
     return s + dayOffset_;
 }
 
-std::optional<std::string> SimulatedSerialPort::open(int portNumber, std::string_view settings) {
+std::string SimulatedSerialPort::deviceName(int portNumber) const {
     if (portNumber != loggerPort_ && !otherPorts_.contains(portNumber))
-        return std::string("No such device");
+        return {};
+    return "sim" + std::to_string(portNumber);
+}
+
+std::optional<PortOpenError> SimulatedSerialPort::open(int portNumber, std::string_view settings) {
+    using Reason = PortOpenError::Reason;
+    const std::string device = deviceName(portNumber);
+    if (device.empty())
+        return PortOpenError{Reason::NoDevice, {}, "No such device"};
+    if (portNumber == loggerPort_ && unplugged_)
+        return PortOpenError{Reason::NotFound, device, "No such device"};
     if (open_)
-        return std::string("The port is already open");
+        return PortOpenError{Reason::Busy, device, "The port is already open"};
     open_ = true;
     ++openCount_;
     portNumber_ = portNumber;
@@ -37,6 +47,14 @@ void SimulatedSerialPort::close() {
     if (open_ && portNumber_ == loggerPort_)
         logger_.disconnect(now());
     open_ = false;
+}
+
+void SimulatedSerialPort::unplug() {
+    if (open_ && portNumber_ == loggerPort_) {
+        logger_.disconnect(now());
+        open_ = false;
+    }
+    unplugged_ = true;
 }
 
 bool SimulatedSerialPort::write(std::string_view bytes) {

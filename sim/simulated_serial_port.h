@@ -27,11 +27,18 @@ class SimulatedSerialPort : public SerialPort {
     SimulatedSerialPort(LoggerModel& logger, Clock& clock, int loggerPort = 1,
                         std::set<int> otherPorts = {});
 
-    std::optional<std::string> open(int portNumber, std::string_view settings) override;
+    std::optional<PortOpenError> open(int portNumber, std::string_view settings) override;
     void close() override;
     bool isOpen() const override { return open_; }
     bool write(std::string_view bytes) override;
     std::string readAvailable() override;
+    // "sim" + the number for the ports that exist here.
+    std::string deviceName(int portNumber) const override;
+
+    // The cable is pulled: the port closes itself, as a real one does when
+    // its device goes away, and the logger's number no longer opens.
+    void unplug();
+    bool unplugged() const { return unplugged_; }
 
     const std::vector<SentBytes>& transcript() const { return transcript_; }
     std::string sentText() const; // every byte sent, in order
@@ -47,6 +54,7 @@ class SimulatedSerialPort : public SerialPort {
     int loggerPort_;
     std::set<int> otherPorts_;
     bool open_ = false;
+    bool unplugged_ = false;
     int portNumber_ = 0;
     std::string settings_;
     int openCount_ = 0;

@@ -75,16 +75,28 @@ class Clock {
     virtual void pause(double seconds) = 0;
 };
 
+// Why a port number did not open, in the system's terms.
+struct PortOpenError {
+    enum class Reason { NoDevice, NotFound, PermissionDenied, Busy, Other };
+    Reason reason = Reason::Other;
+    std::string device;      // the device the number stands for; empty with NoDevice
+    std::string description; // the system's own words
+};
+
 class SerialPort {
   public:
     virtual ~SerialPort() = default;
-    // settings such as "19200,N,8,1"; the error text when the port cannot be opened.
-    virtual std::optional<std::string> open(int portNumber, std::string_view settings) = 0;
+    // settings such as "19200,N,8,1"; why the port could not be opened.
+    virtual std::optional<PortOpenError> open(int portNumber, std::string_view settings) = 0;
     virtual void close() = 0;
+    // False also once the device went away (unplugged) while open: the port
+    // then closes itself within a read or two.
     virtual bool isOpen() const = 0;
     virtual bool write(std::string_view bytes) = 0;
     // Everything received since the last read, without waiting.
     virtual std::string readAvailable() = 0;
+    // The device a port number stands for on this computer; empty when none.
+    virtual std::string deviceName(int portNumber) const = 0;
 };
 
 class Launcher {

@@ -10,6 +10,7 @@
 
 #include "core/host.h"
 #include "link/logger_port.h"
+#include "link/upload_observer.h"
 #include "records/cam_record.h"
 #include "records/record_table.h"
 #include "shell/host_services.h"
@@ -58,11 +59,14 @@ struct ServicePanel {
 // A port that never opens, until the platform attaches a real one.
 class NoSerialPort : public SerialPort {
   public:
-    std::optional<std::string> open(int, std::string_view) override { return "no serial port"; }
+    std::optional<PortOpenError> open(int, std::string_view) override {
+        return PortOpenError{PortOpenError::Reason::NoDevice, {}, "no serial port"};
+    }
     void close() override {}
     bool isOpen() const override { return false; }
     bool write(std::string_view) override { return false; }
     std::string readAvailable() override { return {}; }
+    std::string deviceName(int) const override { return {}; }
 };
 
 struct LinkContext {
@@ -74,6 +78,7 @@ struct LinkContext {
     // Runs between writing the saved records file and putting it in place.
     const std::function<void()>& beforeRename;
     SerialPort* port;
+    UploadObserver* observer;
     LinkHooks hooks;
     UploadProgress progress;
     ServicePanel panel;

@@ -8,7 +8,8 @@ namespace lt {
 LoggerLink::LoggerLink(Settings& settings, WindowState& window, RecordTable& records,
                        const ProgramFolder& folder, HostServices host,
                        const std::function<void()>& beforeRename)
-    : context_{settings, window, records, folder, host, beforeRename, &noPort_, {}, {}, {}},
+    : context_{settings, window,      records, folder, host, beforeRename,
+               &noPort_, &unwatched_, {},      {},     {}},
       upload_(context_) {}
 
 void LoggerLink::ReadAndResetLoggerTime() {

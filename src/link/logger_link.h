@@ -21,13 +21,18 @@ class LoggerLink {
 
     // The platform's serial port; until one is attached no port opens.
     void attachPort(SerialPort& port) { context_.port = &port; }
+    // Who is told what an upload is doing; until one is attached, nobody.
+    void attachUploadObserver(UploadObserver& observer) { context_.observer = &observer; }
+    void detachUploadObserver() { context_.observer = &unwatched_; }
 
-    void ReadDataFromLogger() { upload_.ReadDataFromLogger(); }
+    UploadResult ReadDataFromLogger() { return upload_.ReadDataFromLogger(); }
     void ReadAndResetLoggerTime();
     void SetLoggerTimeSub(std::int16_t JustCheckingFlag, std::string& TempTime,
                           std::string& TempDate, std::int16_t DontAsk);
     void ChooseComPort();
     std::vector<int> probeComPorts();
+    // The device behind a port number, as the attached port maps it.
+    std::string portDevice(int portNumber) const { return context_.port->deviceName(portNumber); }
     void PID();
     void PidOff();
 
@@ -39,6 +44,7 @@ class LoggerLink {
 
   private:
     NoSerialPort noPort_;
+    UnwatchedUpload unwatched_;
     LinkContext context_;
     Upload upload_;
 };

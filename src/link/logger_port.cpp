@@ -27,6 +27,31 @@ std::string portNotValidText(int portNumber) {
     return "Com Port " + numberText(portNumber) + " is not valid.  " + PortProblemsText();
 }
 
+std::string portOpenErrorText(int portNumber, const PortOpenError& error) {
+    const std::string n = trimmedNumberText(portNumber);
+    const std::string port = error.device.empty() ? "Com Port " + n + ": "
+                                                  : "Com Port " + n + " is " + error.device + ": ";
+    using Reason = PortOpenError::Reason;
+    switch (error.reason) {
+    case Reason::NoDevice: {
+        const std::string mapping = n + "=DEVICE";
+        return "Com Port " + n + " stands for no serial device on this computer: none is listed " +
+               "for it, and neither --port " + mapping + " nor a line " + mapping +
+               " in ComPorts.txt names one.";
+    }
+    case Reason::NotFound:
+        return port + "no such device.  Is the logger plugged in?";
+    case Reason::PermissionDenied:
+        return port + "permission denied.  Add your user to the group 'dialout' (sudo adduser "
+                      "$USER dialout), then log out and in again.";
+    case Reason::Busy:
+        return port + "the device is busy; another program has it open.";
+    case Reason::Other:
+        break;
+    }
+    return port + error.description + ".";
+}
+
 LoggerPort::LoggerPort(SerialPort& port, Settings& settings, HostServices host)
     : port_(port), settings_(settings), host_(host) {}
 
@@ -46,8 +71,8 @@ bool LoggerPort::OpenLoggerPort() {
     openedByUs_ = false;
     host_.events.processEvents();
     const int number = settings_.ComPort[0];
-    if (port_.open(number, kLoggerPortSettings)) {
-        host_.dialogs.show(portNotValidText(number));
+    if (const std::optional<PortOpenError> error = port_.open(number, kLoggerPortSettings)) {
+        host_.dialogs.show(portNotValidText(number) + "\r\r" + portOpenErrorText(number, *error));
         return false;
     }
     openedByUs_ = true;
@@ -61,13 +86,15 @@ void LoggerPort::WakeLogger() {
         WaitSeconds(0.05);
         if (read().find('w') != std::string::npos)
             break;
+        if (lost())
+            return;
         if (counter > 5)
             break;
         ++counter;
     }
     WaitSeconds(0.1);
     read();
-    if (counter > 5)
+    if (counter > 5 && !lost())
         host_.dialogs.show("Logger did not wake up automatically.  You may have to press a button "
                            "to get readings on the screen before trying this operation again.");
 }

@@ -18,6 +18,9 @@ inline constexpr std::string_view kLoggerPortSettings = "19200,N,8,1";
 std::string PortProblemsText();
 // "Com Port " + n + " is not valid.  " + the advice.
 std::string portNotValidText(int portNumber);
+// The line added to it: the device the number stands for and why it did not
+// open, with what the user can do about it.
+std::string portOpenErrorText(int portNumber, const PortOpenError& error);
 
 class LoggerPort {
   public:
@@ -26,8 +29,10 @@ class LoggerPort {
     // Returns after the given time (or at midnight), letting events run all
     // the while; it sleeps in short slices instead of spinning a core.
     void WaitSeconds(double seconds);
-    // Closes and reopens the logger's port; false after the "is not valid" message.
+    // Closes and reopens the logger's port; false after the "is not valid"
+    // message with the system's reason.
     bool OpenLoggerPort();
+    // A port lost in the middle gives no message here; the caller reports it.
     void WakeLogger();
 
     void write(std::string_view text);

@@ -96,23 +96,24 @@ void CompareFiles(const fs::path& FileAndPathA, const fs::path& FileAndPathB,
     DoMatch = splitLines(*a) == splitLines(*b) ? 1 : 0;
 }
 
-void saveUploadedProfile(const fs::path& folder, const std::string& reply,
-                         std::string& NextFileName, std::int16_t& DoMatch) {
+std::optional<FileError> saveUploadedProfile(const fs::path& folder, const std::string& reply,
+                                             std::string& NextFileName, std::int16_t& DoMatch) {
     std::string LastFileName;
     FindNextCamFileName(folder, NextFileName, LastFileName);
     const fs::path newFile = folder / NextFileName;
-    // A failed write leaves a record that names a missing file, as with any
-    // lost profile; written whole or not at all, so no half profile is compared later.
-    writeFileAtomically(newFile, reply + "\r\n");
     DoMatch = 0;
+    // Written whole or not at all, so no half profile is compared later.
+    if (std::optional<FileError> error = writeFileAtomically(newFile, reply + "\r\n"))
+        return error;
     if (LastFileName.empty())
-        return;
+        return std::nullopt;
     CompareFiles(newFile, folder / LastFileName, DoMatch);
     if (DoMatch == 1) {
         std::error_code ec;
         fs::remove(newFile, ec);
         NextFileName = LastFileName;
     }
+    return std::nullopt;
 }
 
 } // namespace lt

@@ -4,7 +4,10 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
+
+#include "core/file_error.h"
 
 namespace lt {
 
@@ -23,8 +26,10 @@ void CompareFiles(const std::filesystem::path& FileAndPathA,
                   const std::filesystem::path& FileAndPathB, std::int16_t& DoMatch);
 
 // Saves a complete profile reply under the next name, or finds it equal to
-// the most recent profile and reuses that name (DoMatch 1).
-void saveUploadedProfile(const std::filesystem::path& folder, const std::string& reply,
-                         std::string& NextFileName, std::int16_t& DoMatch);
+// the most recent profile and reuses that name (DoMatch 1). The error when
+// the new file could not be written.
+std::optional<FileError> saveUploadedProfile(const std::filesystem::path& folder,
+                                             const std::string& reply, std::string& NextFileName,
+                                             std::int16_t& DoMatch);
 
 } // namespace lt

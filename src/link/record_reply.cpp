@@ -76,7 +76,7 @@ std::string DeCompileCam(std::string& TotalInstr, const std::string& St, const s
     return value;
 }
 
-CamRecord decodeRecordReply(std::string reply) {
+CamRecord decodeRecordReply(std::string& reply) {
     static const std::array<ValueMarkers, 35> markers = recordMarkers();
     CamRecord record;
     for (std::size_t i = 0; i < markers.size(); ++i)

@@ -15,7 +15,8 @@ namespace lt {
 std::string DeCompileCam(std::string& TotalInstr, const std::string& St, const std::string& Nd);
 
 // Fields 0 to 34 from the reply, converted to millimetres for a metric logger.
-CamRecord decodeRecordReply(std::string reply);
+// Decodes in place: TotalInstr keeps what follows the last value.
+CamRecord decodeRecordReply(std::string& TotalInstr);
 
 // Fields 0 and 3 to 34 equal, as text, to those of a saved record.
 bool isAlreadySaved(const CamRecord& record, const RecordTable& saved);

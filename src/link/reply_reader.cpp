@@ -33,6 +33,8 @@ void hideProgress(LinkContext& link) {
     link.host.events.processEvents();
 }
 
+} // namespace
+
 // The cable or the device went; what came so far may be cut anywhere, so
 // nothing of it is kept.
 void reportLostPort(LinkContext& link) {
@@ -41,8 +43,6 @@ void reportLostPort(LinkContext& link) {
                            PortProblemsText());
     hideProgress(link);
 }
-
-} // namespace
 
 bool containsNoCase(const std::string& text, const std::string& upperNeedle) {
     return upper(text).find(upperNeedle) != std::string::npos;
@@ -75,6 +75,8 @@ ReplyEnd readReply(LinkContext& link, LoggerPort& line, ReplyKind kind, std::str
     link.progress.length = 20;
     link.notify();
     buffer += line.read();
+    if (!buffer.empty())
+        link.observer->replyGrew(buffer.size());
 
     int silentReads = 0;
     for (;;) {
@@ -92,6 +94,8 @@ ReplyEnd readReply(LinkContext& link, LoggerPort& line, ReplyKind kind, std::str
                 return ReplyEnd::Received;
         }
         buffer += chunk;
+        if (!chunk.empty())
+            link.observer->replyGrew(buffer.size());
         if (buffer.size() > kReplyLimit) {
             line.close();
             link.host.events.processEvents();

@@ -26,6 +26,11 @@ bool completeRecordReply(const std::string& buffer);
 
 bool containsNoCase(const std::string& text, const std::string& upperNeedle);
 
+// Tells the observer how much has come as the reply grows.
 ReplyEnd readReply(LinkContext& link, LoggerPort& line, ReplyKind kind, std::string& buffer);
+
+// The port closed under a pass (the logger unplugged): the one message of
+// that pass, which adds nothing.
+void reportLostPort(LinkContext& link);
 
 } // namespace lt

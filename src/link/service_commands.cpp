@@ -26,14 +26,26 @@ std::string portListText(const std::vector<int>& ports) {
     return list;
 }
 
+std::vector<std::string> portDeviceLines(const std::vector<int>& ports, const SerialPort& port) {
+    std::vector<std::string> lines;
+    for (int n : ports)
+        lines.push_back(numberText(n) + " = " + port.deviceName(n));
+    return lines;
+}
+
 void ChooseComPort(LinkContext& link) {
     Dialogs& dialogs = link.host.dialogs;
     dialogs.show("Click OK and the program will check to see what com ports seem to be available.  "
                  "This may take 10-20 seconds.");
     link.busy(true);
     link.host.events.processEvents();
-    const std::string report = "\r\rAvailable Com Ports on this computer appear to be:\r\r   " +
-                               portListText(probeComPorts(link));
+    const std::vector<int> opened = probeComPorts(link);
+    std::string report =
+        "\r\rAvailable Com Ports on this computer appear to be:\r\r   " + portListText(opened);
+    // Which device each number is, as this computer maps them.
+    const std::vector<std::string> devices = portDeviceLines(opened, *link.port);
+    for (std::size_t i = 0; i < devices.size(); ++i)
+        report += (i == 0 ? "\r\r" : "\r") + devices[i];
     link.busy(false);
 
     std::int16_t& comPort = link.settings.ComPort[0];

@@ -12,6 +12,8 @@ namespace lt {
 std::vector<int> probeComPorts(LinkContext& link);
 // ", 1, 3" style list of the probe, or "No Com Ports appear to be available".
 std::string portListText(const std::vector<int>& ports);
+// " 1 = /dev/ttyACM0" for each port of the probe, one a line (CR between).
+std::vector<std::string> portDeviceLines(const std::vector<int>& ports, const SerialPort& port);
 
 void ChooseComPort(LinkContext& link);
 

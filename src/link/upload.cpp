@@ -28,6 +28,13 @@ class BusyGuard {
     std::int16_t& flag_;
 };
 
+// Every value of a record follows a ": "; a reply without one (an echo, a
+// "?") holds no record. Decoded all the same it would pass for a new record
+// and get the computer's time.
+bool holdsRecordValues(const std::string& reply) {
+    return reply.find(": ") != std::string::npos;
+}
+
 void hideProgress(LinkContext& link) {
     link.progress.visible = false;
     link.notify();
@@ -36,26 +43,34 @@ void hideProgress(LinkContext& link) {
 
 } // namespace
 
-void Upload::ReadDataFromLogger() {
+UploadResult Upload::ReadDataFromLogger() {
     if (UploadBusy == 1)
-        return;
+        return UploadResult::Ended;
+    PassEnd end = PassEnd::Done;
     {
         BusyGuard busy(UploadBusy);
         if (link_.hooks.graphShown && link_.hooks.graphShown()) {
             link_.host.dialogs.show("Turn off the graph before trying to Read Data from Logger.");
-            return;
+            return UploadResult::Ended;
         }
         std::string NextFileName;
         std::int16_t DoMatch = 0;
         ProfilePass = 1;
-        ReadRecordedData(NextFileName, DoMatch);
-        ProfilePass = 0;
-        ReadRecordedData(NextFileName, DoMatch);
+        end = ReadRecordedData(NextFileName, DoMatch);
+        // After a lost port the records pass would only add a second message;
+        // after a failed profile write its first record would name a missing
+        // file. Either way the logger keeps everything for the next upload.
+        if (end != PassEnd::PortLost && end != PassEnd::WriteFailed) {
+            ProfilePass = 0;
+            end = ReadRecordedData(NextFileName, DoMatch);
+        }
+        link_.observer->uploadEnded();
     }
     link_.host.events.processEvents();
+    return end == PassEnd::WriteFailed ? UploadResult::WriteFailed : UploadResult::Ended;
 }
 
-void Upload::ReadRecordedData(std::string& NextFileName, std::int16_t& DoMatch) {
+PassEnd Upload::ReadRecordedData(std::string& NextFileName, std::int16_t& DoMatch) {
     if (link_.settings.RecordToFile == 1) {
         // Each pass starts the raw capture afresh; the data listing appends
         // every line it lists.
@@ -63,57 +78,79 @@ void Upload::ReadRecordedData(std::string& NextFileName, std::int16_t& DoMatch) 
     }
     LoggerPort line = link_.line();
     if (!line.OpenLoggerPort())
-        return;
+        return PassEnd::Ended;
     link_.host.events.processEvents();
     line.WakeLogger();
+    if (line.lost()) {
+        reportLostPort(link_);
+        return PassEnd::PortLost;
+    }
 
     std::string buffer;
-    const bool passRan = ProfilePass == 1 ? profilePass(line, buffer, NextFileName, DoMatch)
-                                          : recordsPass(line, buffer, NextFileName, DoMatch);
-    if (passRan)
+    const PassEnd end = ProfilePass == 1 ? profilePass(line, buffer, NextFileName, DoMatch)
+                                         : recordsPass(line, buffer, NextFileName, DoMatch);
+    // Records whose file write failed are in the table all the same: the pass
+    // ends as usual, and DataChanged has the exit save try again.
+    if (end == PassEnd::Done || (end == PassEnd::WriteFailed && ProfilePass == 0))
         endOfPass(buffer);
+    return end;
 }
 
-bool Upload::profilePass(LoggerPort& line, std::string& buffer, std::string& NextFileName,
-                         std::int16_t& DoMatch) {
+PassEnd Upload::profilePass(LoggerPort& line, std::string& buffer, std::string& NextFileName,
+                            std::int16_t& DoMatch) {
+    link_.observer->stepStarted(UploadStep::Profile, 0);
     line.writePieces({"O", "C"});
     line.write(kCr);
     line.WaitSeconds(1.5);
-    if (readReply(link_, line, ReplyKind::Profile, buffer) != ReplyEnd::Received)
-        return false;
+    const ReplyEnd reply = readReply(link_, line, ReplyKind::Profile, buffer);
+    if (reply != ReplyEnd::Received)
+        return reply == ReplyEnd::PortLost ? PassEnd::PortLost : PassEnd::Ended;
     if (buffer.size() < kShortestProfile) {
         NextFileName.clear();
-        return false;
+        return PassEnd::Ended;
     }
-    saveUploadedProfile(link_.folder.root / kCamProfilesFolder, buffer, NextFileName, DoMatch);
+    const std::filesystem::path folder = link_.folder.root / kCamProfilesFolder;
+    if (const std::optional<FileError> error =
+            saveUploadedProfile(folder, buffer, NextFileName, DoMatch)) {
+        link_.host.dialogs.show("The Cam Profile file " + NextFileName +
+                                " could not be written: " + error->description +
+                                "  full path:" + (folder / NextFileName).string() +
+                                "\r\rNothing was added; the logger still holds the profile and "
+                                "its records for the next upload.");
+        hideProgress(link_);
+        return PassEnd::WriteFailed;
+    }
     buffer.clear();
-    return true;
+    return PassEnd::Done;
 }
 
-bool Upload::recordsPass(LoggerPort& line, std::string& buffer, const std::string& NextFileName,
-                         std::int16_t DoMatch) {
+PassEnd Upload::recordsPass(LoggerPort& line, std::string& buffer, const std::string& NextFileName,
+                            std::int16_t DoMatch) {
     int k = 1;
     int newRecords = 0;
     for (;; ++k) {
+        link_.observer->stepStarted(UploadStep::Record, k);
         const std::string number = std::to_string(k);
         line.writePieces({"O", "R", number});
         line.write(kCr);
         line.WaitSeconds(1.5);
-        if (readReply(link_, line, ReplyKind::Record, buffer) != ReplyEnd::Received)
-            return false;
+        const ReplyEnd reply = readReply(link_, line, ReplyKind::Record, buffer);
+        if (reply != ReplyEnd::Received)
+            return reply == ReplyEnd::PortLost ? PassEnd::PortLost : PassEnd::Ended;
 
         const bool noData = containsNoCase(buffer, "NO DATA FOR RECORD");
         if ((buffer.size() < 10 && buffer.find("END") != std::string::npos) || (noData && k == 1)) {
             link_.host.dialogs.show("No data was recorded.");
             hideProgress(link_);
-            return false;
+            return PassEnd::Ended;
         }
-        if (noData) {
-            NewRecords[static_cast<std::size_t>(k)] = CamRecord{};
+        CamRecord& record = NewRecords[static_cast<std::size_t>(k)];
+        if (noData || !holdsRecordValues(buffer)) {
+            record = CamRecord{};
             newRecords = k - 1;
             break;
         }
-        CamRecord& record = NewRecords[static_cast<std::size_t>(k)];
+        // The buffer keeps what decoding leaves of it, for the listing.
         record = decodeRecordReply(buffer);
         if (isAlreadySaved(record, link_.records)) {
             newRecords = k - 1;
@@ -127,8 +164,8 @@ bool Upload::recordsPass(LoggerPort& line, std::string& buffer, const std::strin
         }
     }
     const std::span<CamRecord> added(NewRecords.begin() + 1, static_cast<std::size_t>(newRecords));
-    finishRecordsPass(link_, added, NextFileName, DoMatch);
-    return true;
+    return finishRecordsPass(link_, added, NextFileName, DoMatch) ? PassEnd::Done
+                                                                  : PassEnd::WriteFailed;
 }
 
 void Upload::endOfPass(std::string& buffer) {

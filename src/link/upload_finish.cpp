@@ -38,7 +38,7 @@ int stampBlankClocks(std::span<CamRecord> newRecords, const DateTime& now) {
     return stamped;
 }
 
-void storeNewRecords(LinkContext& link, std::span<const CamRecord> newRecords) {
+bool storeNewRecords(LinkContext& link, std::span<const CamRecord> newRecords) {
     SavedRecordsContext saved{link.records,     link.settings,     link.window.DataFileName,
                               link.folder,      link.host.dialogs, link.host.events,
                               link.beforeRename};
@@ -47,16 +47,28 @@ void storeNewRecords(LinkContext& link, std::span<const CamRecord> newRecords) {
     if (link.hooks.FillGrid)
         link.hooks.FillGrid();
     link.host.events.processEvents();
-    ReadSavedCamData(saved, SavedDataMode::Write);
+    const bool written = ReadSavedCamData(saved, SavedDataMode::Write);
     link.host.events.processEvents();
+    return written;
 }
 
 } // namespace
 
-void finishRecordsPass(LinkContext& link, std::span<CamRecord> newRecords,
+bool finishRecordsPass(LinkContext& link, std::span<CamRecord> newRecords,
                        const std::string& NextFileName, std::int16_t DoMatch) {
     const DateTime now = link.host.clock.now();
     const int stamped = stampBlankClocks(newRecords, now);
+    // Stored before the report, so that the report never claims records that
+    // did not reach the disk (the write shows its own error).
+    link.observer->stepStarted(UploadStep::Saving, 0);
+    if (!storeNewRecords(link, newRecords)) {
+        if (!newRecords.empty())
+            link.host.dialogs.show("The " +
+                                   trimmedNumberText(static_cast<double>(newRecords.size())) +
+                                   " new record(s) of this upload could not be saved: the data "
+                                   "file could not be written.  The logger still holds them.");
+        return false;
+    }
     std::string message = profileReport(NextFileName, DoMatch) +
                           numberText(static_cast<double>(newRecords.size())) +
                           "   new record(s) added to the TOP of the list.";
@@ -66,9 +78,9 @@ void finishRecordsPass(LinkContext& link, std::span<CamRecord> newRecords,
                    " record(s), their time and date were set to the time and date of this "
                    "computer now, with an asterisk '*'.";
     link.host.dialogs.show(message);
-    storeNewRecords(link, newRecords);
     if (link.settings.DontAskLoggerTime != 1)
         checkLoggerClock(link, now);
+    return true;
 }
 
 void checkLoggerClock(LinkContext& link, const DateTime& now) {
@@ -76,6 +88,7 @@ void checkLoggerClock(LinkContext& link, const DateTime& now) {
         "\r\r(Note:  If you do not want this question asked, click on Options at the top, then "
         "'Time/Date Options', then 'Don't Ask About Updating Time if Logger Time is Lost').";
     std::string loggerTime, loggerDate;
+    link.observer->stepStarted(UploadStep::ClockCheck, 0);
     SetLoggerTimeSub(link, 1, loggerTime, loggerDate, 0);
 
     std::string question;

@@ -11,7 +11,9 @@
 
 namespace lt {
 
-void finishRecordsPass(LinkContext& link, std::span<CamRecord> newRecords,
+// False when the saved records file could not be written: the new records
+// are in the table, but the report that they were added is not given.
+bool finishRecordsPass(LinkContext& link, std::span<CamRecord> newRecords,
                        const std::string& NextFileName, std::int16_t DoMatch);
 
 // Offers to set the logger's clock when it was lost or is more than 10

@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QShortcut>
+#include <QStatusBar>
 
 #include "ui/advanced_mode_dialog.h"
 #include "ui/qt_dialogs.h"
@@ -53,6 +54,8 @@ MainWindow::MainWindow(Program& program, QWidget* parent)
         else
             QGuiApplication::restoreOverrideCursor();
     };
+    uploadStatus_ = std::make_unique<UploadStatus>(*statusBar());
+    program_.link.attachUploadObserver(*uploadStatus_);
     connect(&tipTimer_, &QTimer::timeout, this, &MainWindow::helpTipTick);
     // The profile graph in the graph area, with its button, its menu
     // commands, help and the Advanced Mode logo.
@@ -75,6 +78,7 @@ MainWindow::~MainWindow() {
     program_.hooks.showStartupTip = nullptr;
     program_.link.hooks().changed = nullptr;
     program_.link.hooks().busyPointer = nullptr;
+    program_.link.detachUploadObserver();
     program_.link.hooks().FillGrid = [&program = program_] { program.FillGrid(); };
     // Unloaded without the exit sequence: the settings are still kept.
     if (!exited_)
@@ -147,7 +151,7 @@ void MainWindow::refresh() {
 void MainWindow::showGeometry() {
     MainWindowModel& layout = program_.layout;
     const QSize wanted(toPixels(layout.window.width) - kFrameWidthPixels,
-                       toPixels(layout.window.height) - kFrameHeightPixels);
+                       toPixels(layout.window.height) - kFrameHeightPixels + statusBarHeight());
     if (size() != wanted)
         resize(wanted);
     if (layout.moveRequested) {
@@ -156,9 +160,14 @@ void MainWindow::showGeometry() {
     }
 }
 
+int MainWindow::statusBarHeight() {
+    return statusBar()->sizeHint().height();
+}
+
 void MainWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
-    program_.resized(toTwips(width() + kFrameWidthPixels), toTwips(height() + kFrameHeightPixels));
+    program_.resized(toTwips(width() + kFrameWidthPixels),
+                     toTwips(height() + kFrameHeightPixels - statusBarHeight()));
     refresh();
 }
 
@@ -178,7 +187,7 @@ void MainWindow::showEvent(QShowEvent* event) {
 void MainWindow::activate() {
     const QScreen* shown = screen();
     const QRect desk = shown ? shown->availableGeometry() : QRect(0, 0, 1024, 768);
-    program_.activated(toTwips(desk.width()), toTwips(desk.height()));
+    program_.activated(toTwips(desk.width()), toTwips(desk.height() - statusBarHeight()));
     refresh();
 }
 

@@ -18,6 +18,7 @@
 #include "ui/main_menu.h"
 #include "ui/main_window_controls.h"
 #include "ui/qt_text_measure.h"
+#include "ui/upload_status.h"
 
 namespace lt::ui {
 
@@ -54,6 +55,8 @@ class MainWindow : public QMainWindow {
     void showGeometry();
     void showTip(StartupTip& tip);
     void exitProgram();
+    // The status bar lies below the layout's client area: the window grows by it.
+    int statusBarHeight();
 
     Program& program_;
     QtTextMeasure measure_;
@@ -61,6 +64,7 @@ class MainWindow : public QMainWindow {
     std::unique_ptr<GraphViewController> graph_;
     std::unique_ptr<AnalysisCommands> analysis_;
     std::unique_ptr<MainMenu> menu_;
+    std::unique_ptr<UploadStatus> uploadStatus_;
     QTimer tipTimer_;
     bool exited_ = false;
     bool shownOnce_ = false;

@@ -2,6 +2,12 @@
 
 #include <QSerialPortInfo>
 
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
+
 #include "core/lenient_parse.h"
 #include "core/text_lines.h"
 
@@ -40,6 +46,43 @@ LineSettings parseSettings(std::string_view text) {
     return s;
 }
 
+// Why the device would not open, asked of the system directly: QSerialPort
+// folds "busy" and "permission denied" into one error.
+PortOpenError openErrorOf(const std::string& device, const QSerialPort& port) {
+    PortOpenError error;
+    error.device = device;
+    const int fd = ::open(device.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (fd >= 0) {
+        ::close(fd);
+        // The device opens, so another program holds the lock QSerialPort
+        // takes (or has the device open exclusively).
+        error.reason = port.error() == QSerialPort::PermissionError ? PortOpenError::Reason::Busy
+                                                                    : PortOpenError::Reason::Other;
+        error.description = port.errorString().toStdString();
+        return error;
+    }
+    const int number = errno;
+    error.description = std::strerror(number);
+    switch (number) {
+    case ENOENT:
+    case ENODEV:
+    case ENXIO:
+        error.reason = PortOpenError::Reason::NotFound;
+        break;
+    case EACCES:
+    case EPERM:
+        error.reason = PortOpenError::Reason::PermissionDenied;
+        break;
+    case EBUSY:
+        error.reason = PortOpenError::Reason::Busy;
+        break;
+    default:
+        error.reason = PortOpenError::Reason::Other;
+        break;
+    }
+    return error;
+}
+
 } // namespace
 
 PortDeviceSources discoverPortDevices(const std::map<int, std::string>& commandLine,
@@ -61,14 +104,18 @@ std::optional<std::string> QtSerialPort::deviceFor(int portNumber) const {
     return deviceForPort(portNumber, devices_);
 }
 
-std::optional<std::string> QtSerialPort::open(int portNumber, std::string_view settings) {
+std::string QtSerialPort::deviceName(int portNumber) const {
+    return deviceFor(portNumber).value_or("");
+}
+
+std::optional<PortOpenError> QtSerialPort::open(int portNumber, std::string_view settings) {
     close();
     const std::optional<std::string> device = deviceFor(portNumber);
     if (!device)
-        return "no serial device for port " + std::to_string(portNumber);
+        return PortOpenError{PortOpenError::Reason::NoDevice, {}, "no serial device"};
     port_.setPortName(QString::fromStdString(*device));
     if (!port_.open(QIODevice::ReadWrite))
-        return port_.errorString().toStdString();
+        return openErrorOf(*device, port_);
     const LineSettings line = parseSettings(settings);
     port_.setBaudRate(line.baud);
     port_.setParity(line.parity);
@@ -112,6 +159,9 @@ std::string QtSerialPort::readAvailable() {
     port_.waitForReadyRead(0);
     const QByteArray data = port_.readAll();
     closeWhenGone();
+    // Only when nothing came: what arrived before the hang-up is read first.
+    if (data.isEmpty() && port_.isOpen() && hungUp())
+        port_.close();
     return std::string(data.constData(), static_cast<std::size_t>(data.size()));
 }
 
@@ -119,6 +169,17 @@ void QtSerialPort::closeWhenGone() {
     // The device went away (unplugged, or the far end of a pseudo-terminal closed).
     if (port_.error() == QSerialPort::ResourceError)
         port_.close();
+}
+
+bool QtSerialPort::hungUp() const {
+    // QSerialPort reports a gone device only when a read fails, and it reads
+    // only when poll() says data is there: an unplugged USB device or a
+    // closed pseudo-terminal master shows up as POLLHUP (or POLLERR) alone,
+    // so a port that waits between bytes would never notice.
+    pollfd p{static_cast<int>(port_.handle()), POLLIN, 0};
+    if (::poll(&p, 1, 0) <= 0)
+        return false;
+    return (p.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
 }
 
 } // namespace lt::ui

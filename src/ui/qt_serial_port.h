@@ -21,16 +21,20 @@ class QtSerialPort : public SerialPort {
   public:
     explicit QtSerialPort(PortDeviceSources devices);
 
-    std::optional<std::string> open(int portNumber, std::string_view settings) override;
+    std::optional<PortOpenError> open(int portNumber, std::string_view settings) override;
     void close() override;
     bool isOpen() const override;
     bool write(std::string_view bytes) override;
+    // Also notices a device that went away while nothing was arriving: the
+    // port is then closed.
     std::string readAvailable() override;
+    std::string deviceName(int portNumber) const override;
 
     std::optional<std::string> deviceFor(int portNumber) const;
 
   private:
     void closeWhenGone();
+    bool hungUp() const;
 
     PortDeviceSources devices_;
     QSerialPort port_;

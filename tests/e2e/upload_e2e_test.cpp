@@ -1,11 +1,13 @@
 // "Read Data from Logger" in real time: the QSerialPort adapter against
-// lobetracker-sim on a pseudo-terminal.
+// lobetracker-sim on a pseudo-terminal, and lobetracker-cli upload.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 
+#include <chrono>
 #include <ctime>
 #include <filesystem>
+#include <span>
 
 #include "core/system_clock.h"
 #include "link/logger_link.h"
@@ -18,6 +20,9 @@
 #include "support/virtual_time.h"
 #include "ui/qt_event_pump.h"
 #include "ui/qt_serial_port.h"
+
+#include "cli_process.h"
+#include "watched_ports.h"
 
 namespace lt::test {
 namespace {
@@ -36,44 +41,20 @@ std::string clockNow(sim::ClockStart& start) {
     return std::string(date) + " " + time;
 }
 
-// Passes everything on to the real port; once record `k` was asked for and
-// `bytes` of its reply came, runs `cut` (the test kills the simulator).
-class CableCutter : public SerialPort {
+// Remembers when each message came.
+class ClockedDialogs : public ScriptedDialogs {
   public:
-    CableCutter(SerialPort& inner, std::string request, std::size_t bytes,
-                std::function<void()> cut)
-        : inner_(inner), request_(std::move(request)), bytes_(bytes), cut_(std::move(cut)) {}
-    std::optional<std::string> open(int n, std::string_view s) override {
-        return inner_.open(n, s);
+    Answer message(const MessageBox& box) override {
+        times.push_back(std::chrono::steady_clock::now());
+        return ScriptedDialogs::message(box);
     }
-    void close() override { inner_.close(); }
-    bool isOpen() const override { return inner_.isOpen(); }
-    bool write(std::string_view bytes) override {
-        sent_ += bytes;
-        return inner_.write(bytes);
-    }
-    std::string readAvailable() override {
-        std::string chunk = inner_.readAvailable();
-        if (sent_.ends_with(request_) || counting_) {
-            counting_ = true;
-            counted_ += chunk.size();
-            if (counted_ > bytes_ && cut_) {
-                cut_();
-                cut_ = nullptr;
-            }
-        }
-        return chunk;
-    }
-
-  private:
-    SerialPort& inner_;
-    std::string request_;
-    std::size_t bytes_;
-    std::function<void()> cut_;
-    std::string sent_;
-    bool counting_ = false;
-    std::size_t counted_ = 0;
+    std::vector<std::chrono::steady_clock::time_point> times;
 };
+
+const std::string kPortClosed =
+    "The logger's port closed in the middle of the upload; the logger may have been "
+    "unplugged.  Nothing received in this pass was used." +
+    PortProblemsText();
 
 class UploadEndToEnd : public ::testing::Test {
   protected:
@@ -84,16 +65,28 @@ class UploadEndToEnd : public ::testing::Test {
         settings.ComPort[0] = 1;
     }
 
-    void startSimulator(int records) {
+    void startSimulator(int records, std::vector<std::string> faults = {}) {
         setup.records = records;
         const std::string clock = clockNow(setup.clock);
-        sim = std::make_unique<SimProcess>(
-            std::vector<std::string>{"--records", std::to_string(records), "--clock", clock,
-                                     "--log", (home / "sim.log").string()});
+        std::vector<std::string> args{"--records", std::to_string(records),    "--clock", clock,
+                                      "--log",     (home / "sim.log").string()};
+        args.insert(args.end(), faults.begin(), faults.end());
+        sim = std::make_unique<SimProcess>(args);
         ASSERT_FALSE(sim->device().empty());
         PortDeviceSources devices;
         devices.commandLine[1] = sim->device();
         port = std::make_unique<ui::QtSerialPort>(devices);
+    }
+
+    // Saves records as an earlier upload did; returns the file's bytes.
+    std::string saveEarlier(std::span<const CamRecord> list) {
+        SavedRecordsContext context{records, settings, window.DataFileName, folder, dialogs,
+                                    events,  {}};
+        ReadSavedCamData(context, SavedDataMode::Append, list);
+        ReadSavedCamData(context, SavedDataMode::Write);
+        dialogs.messages.clear();
+        dialogs.times.clear();
+        return readAll(home / "Lobetrack Files" / "SavedCamData.qmi");
     }
 
     RecordTable readSavedFile() {
@@ -110,7 +103,7 @@ class UploadEndToEnd : public ::testing::Test {
     Settings settings;
     WindowState window;
     RecordTable records;
-    ScriptedDialogs dialogs;
+    ClockedDialogs dialogs;
     ui::QtEventPump events;
     SystemClock clock;
     std::function<void()> beforeRename;
@@ -127,9 +120,9 @@ TEST_F(UploadEndToEnd, OneProfileAndTenRecords) {
 
     const sim::LoggerScenario logger = sim::buildScenario(setup);
     EXPECT_EQ(dialogs.texts(), (std::vector<std::string>{
+                                   "10 records saved.",
                                    "New complete Cam Profile file   CP0000000.txt   and    10   "
-                                   "new record(s) added to the TOP of the list.",
-                                   "10 records saved."}));
+                                   "new record(s) added to the TOP of the list."}));
     EXPECT_EQ(readAll(home / "Cam Profiles" / "CP0000000.txt"),
               "OC\r\n" + logger.profileReply + "\r\n");
 
@@ -174,8 +167,153 @@ TEST_F(UploadEndToEnd, SimulatorKilledInTheMiddleOfARecord) {
     // The device is gone: the next upload says so and changes nothing.
     link.attachPort(*port);
     link.ReadDataFromLogger();
-    EXPECT_EQ(dialogs.texts().back(), "Com Port  1 is not valid.  " + PortProblemsText());
+    EXPECT_EQ(dialogs.texts().back(), "Com Port  1 is not valid.  " + PortProblemsText() +
+                                          "\r\rCom Port 1 is " + sim->device() +
+                                          ": no such device.  Is the logger plugged in?");
     EXPECT_EQ(readAll(home / "Lobetrack Files" / "SavedCamData.qmi"), savedBefore);
+}
+
+// Why the Qt port did not open, as the "is not valid" message explains it.
+TEST_F(UploadEndToEnd, PortOpenReasons) {
+    startSimulator(0);
+    writeAll(home / "plain file", "not a serial device");
+    PortDeviceSources devices;
+    devices.commandLine = {{1, sim->device()},
+                           {2, (home / "no such device").string()},
+                           {3, (home / "plain file").string()}};
+    ui::QtSerialPort first(devices), second(devices);
+    ASSERT_FALSE(first.open(1, kLoggerPortSettings).has_value());
+    using Reason = PortOpenError::Reason;
+    const struct {
+        int number;
+        Reason reason;
+    } cases[] = {
+        {1, Reason::Busy}, {2, Reason::NotFound}, {3, Reason::Other}, {4, Reason::NoDevice}};
+    for (const auto& c : cases) {
+        const std::optional<PortOpenError> error = second.open(c.number, kLoggerPortSettings);
+        ASSERT_TRUE(error.has_value()) << c.number;
+        EXPECT_EQ(error->reason, c.reason) << c.number << ": " << error->description;
+        EXPECT_EQ(error->device, second.deviceName(c.number)) << c.number;
+    }
+    EXPECT_EQ(second.deviceName(4), "");
+}
+
+// The simulator killed while the program waits for the rest of a reply and
+// no byte is on the way: noticed within a second or two, one message, and
+// the pass adds nothing (no truncated profile file, no half record).
+TEST_F(UploadEndToEnd, SimulatorKilledWhileTheProgramWaits) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> fault;
+        const char* request;
+        bool profileSaved;
+    } cases[] = {
+        {"profile", {"--stop-profile-after", "600"}, "OC\r", false},
+        {"record 1", {"--stop-record-after", "150"}, "OR1\r", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(home / "Cam Profiles");
+        fs::create_directories(home / "Cam Profiles");
+        records.clear();
+        startSimulator(2, c.fault);
+        CamRecord earlier;
+        earlier.fields[field::Template] = "EARLIER";
+        const CamRecord list[] = {earlier};
+        const std::string savedBefore = saveEarlier(list);
+
+        QuietCableCutter cutter(*port, c.request, 100, 0.8, [&] { sim->stop(SIGKILL); });
+        LoggerLink link(settings, window, records, folder, {dialogs, events, clock}, beforeRename);
+        link.attachPort(cutter);
+        link.ReadDataFromLogger();
+
+        EXPECT_EQ(dialogs.texts(), std::vector<std::string>{kPortClosed});
+        EXPECT_NE(cutter.cutAt, std::chrono::steady_clock::time_point{});
+        if (!dialogs.times.empty()) {
+            EXPECT_LT(std::chrono::duration<double>(dialogs.times[0] - cutter.cutAt).count(), 2.0);
+        }
+        EXPECT_EQ(fs::exists(home / "Cam Profiles" / "CP0000000.txt"), c.profileSaved);
+        EXPECT_EQ(records.NumCamRecords(), 1);
+        EXPECT_EQ(readAll(home / "Lobetrack Files" / "SavedCamData.qmi"), savedBefore);
+        EXPECT_FALSE(port->isOpen());
+        dialogs.messages.clear();
+        dialogs.times.clear();
+    }
+}
+
+// The everyday upload: three new records in the logger, then one that an
+// earlier upload saved.
+TEST_F(UploadEndToEnd, NewRecordsAboveTheOneSavedBefore) {
+    startSimulator(4);
+    const sim::LoggerScenario logger = sim::buildScenario(setup);
+    CamRecord earlier;
+    for (std::size_t f = 0; f < logger.records[3].size(); ++f)
+        earlier.fields[f] = logger.records[3][f];
+    earlier.fields[field::Time] = "07:00:00"; // the logger's clock was set since
+    const CamRecord list[] = {earlier};
+    saveEarlier(list);
+
+    QuietCableCutter watched(*port, "", 0, 0, nullptr); // records what is sent, cuts nothing
+    LoggerLink link(settings, window, records, folder, {dialogs, events, clock}, beforeRename);
+    link.attachPort(watched);
+    link.ReadDataFromLogger();
+
+    EXPECT_EQ(dialogs.texts(),
+              (std::vector<std::string>{
+                  "4 records saved.", "New complete Cam Profile file   CP0000000.txt   and    3   "
+                                      "new record(s) added to the TOP of the list."}));
+    EXPECT_NE(watched.sent().find("OR4\r"), std::string::npos);
+    EXPECT_EQ(watched.sent().find("OR5\r"), std::string::npos)
+        << "the pass stops at the saved record";
+    const RecordTable saved = readSavedFile();
+    ASSERT_EQ(saved.NumCamRecords(), 4);
+    for (int r = 1; r <= 3; ++r)
+        for (std::size_t f = 0; f < logger.records[0].size(); ++f)
+            EXPECT_EQ(saved.record(r).fields[f], logger.records[r - 1][f])
+                << "record " << r << " field " << f;
+    EXPECT_EQ(saved.record(1).fields[field::ProfileFile], "CP0000000.txt");
+    EXPECT_EQ(saved.record(4).fields, earlier.fields);
+}
+
+// A data file that cannot be written fails the command, with the reason on
+// standard output; progress goes to standard error only when it is a terminal.
+TEST_F(UploadEndToEnd, CommandLineUpload) {
+    struct Case {
+        const char* name;
+        bool writable;
+        bool errOnTerminal;
+    } cases[] = {
+        {"data file cannot be written, standard error a pipe", false, false},
+        {"standard error a terminal", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        startSimulator(2);
+        const TempFolder cliHome;
+        writeAll(cliHome / "blocked", "a file where a folder should be");
+        const fs::path dataFile = c.writable ? cliHome / "Engine.qmi" : cliHome / "blocked" / "E";
+        const CliRun run =
+            runCli({"--home", cliHome.path().string(), "--port", "1=" + sim->device(), "upload",
+                    "--no", "--file", dataFile.string()},
+                   c.errOnTerminal);
+
+        EXPECT_EQ(run.status, c.writable ? 0 : 1) << run.out;
+        EXPECT_EQ(run.out.find("records saved.") != std::string::npos, c.writable) << run.out;
+        EXPECT_EQ(run.out.find("added to the TOP") != std::string::npos, c.writable) << run.out;
+        EXPECT_EQ(run.out.find("ReadSavedCamDataEr: Not a directory") != std::string::npos,
+                  !c.writable)
+            << run.out;
+        if (c.errOnTerminal) {
+            for (const char* step :
+                 {"Profile pass: reading the cam profile ...", "Records pass: reading record 1 ...",
+                  "Records pass: reading record 3 ...", "Saving the new records ...",
+                  "Reading the logger's clock ...", "Upload finished."})
+                EXPECT_NE(run.err.find(step), std::string::npos) << step << "\n" << run.err;
+        } else {
+            EXPECT_EQ(run.err, "");
+        }
+        sim.reset();
+    }
 }
 
 } // namespace

@@ -40,13 +40,17 @@ class TamperingPort : public SerialPort {
   public:
     explicit TamperingPort(SerialPort& inner) : inner_(inner) {}
 
-    std::optional<std::string> open(int portNumber, std::string_view settings) override {
+    std::optional<PortOpenError> open(int portNumber, std::string_view settings) override {
+        if (openError)
+            return openError;
         if (unplugged || (opensLeft >= 0 && opensLeft-- == 0)) {
             unplugged = true;
-            return std::string("No such device");
+            return PortOpenError{PortOpenError::Reason::NotFound, deviceName(portNumber),
+                                 "No such file or directory"};
         }
         return inner_.open(portNumber, settings);
     }
+    std::string deviceName(int portNumber) const override { return inner_.deviceName(portNumber); }
     void close() override { inner_.close(); }
     bool isOpen() const override { return !unplugged && inner_.isOpen(); }
     bool write(std::string_view bytes) override {
@@ -69,6 +73,8 @@ class TamperingPort : public SerialPort {
 
     // Opens that still succeed; -1 for any number.
     int opensLeft = -1;
+    // Every open fails so, when set.
+    std::optional<PortOpenError> openError;
     bool unplugged = false;
     std::function<bool(const std::string& sent, std::size_t received)> unplugWhen;
     std::function<std::string(const std::string& sent, const std::string& chunk)> rewrite;

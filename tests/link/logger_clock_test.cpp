@@ -235,13 +235,14 @@ TEST(UploadClockCheck, Questions) {
     };
     for (const Case& c : cases) {
         LinkBench bench(withClock(c.time, c.date, c.lost));
-        bench.dialogs.answer(Answer::Ok); // records added
         bench.dialogs.answer(Answer::Ok); // records saved
+        bench.dialogs.answer(Answer::Ok); // records added
         bench.dialogs.answer(c.answer);
         bench.link.ReadDataFromLogger();
         const auto& boxes = bench.dialogs.messages;
         ASSERT_GE(boxes.size(), 2u) << c.name;
-        EXPECT_EQ(boxes[1].text, "1 records saved.") << c.name;
+        EXPECT_EQ(boxes[0].text, "1 records saved.") << c.name;
+        EXPECT_TRUE(boxes[1].text.starts_with("New complete Cam Profile file")) << c.name;
         if (c.question.empty()) {
             EXPECT_EQ(boxes.size(), 2u) << c.name;
         } else {
@@ -264,7 +265,7 @@ TEST(UploadClockCheck, NotAskedWhenSwitchedOff) {
     LinkBench bench(withClock("10:00:00", "06/15/26", true));
     bench.settings.DontAskLoggerTime = 1;
     bench.link.ReadDataFromLogger();
-    EXPECT_EQ(bench.dialogs.texts().back(), "1 records saved.");
+    EXPECT_TRUE(bench.dialogs.texts().back().starts_with("New complete Cam Profile file"));
     EXPECT_EQ(bench.count("D"), 0) << "the logger's clock is not even read";
 }
 

@@ -37,5 +37,38 @@ TEST(ProgramLink, CommandsOfferedAndTheGraphCheck) {
     EXPECT_EQ(program.window.DataChanged, 1);
 }
 
+// The saved records file could not be written after an upload: the records
+// stay in the table, and the save at exit writes them once it can.
+TEST(ProgramLink, RecordsNotSavedByTheUploadAreSavedAtExit) {
+    TempFolder home;
+    std::filesystem::create_directories(home / "Cam Profiles");
+    writeAll(home / "Lobetrack Files", "a file where the data folder should be");
+    ScriptedDialogs dialogs;
+    CountingEventPump events;
+    VirtualClock clock;
+    Program program(ProgramFolder{home.path()}, {dialogs, events, clock});
+    const sim::LoggerScenario scenario = LinkBench::scenario(2);
+    sim::LoggerModel logger(scenario);
+    sim::SimulatedSerialPort port(logger, clock);
+    program.link.attachPort(port);
+    program.settings.ComPort[0] = 1;
+
+    EXPECT_EQ(program.link.ReadDataFromLogger(), UploadResult::WriteFailed);
+    ASSERT_EQ(program.records.NumCamRecords(), 2);
+    EXPECT_EQ(dialogs.texts().back(), "The 2 new record(s) of this upload could not be saved: "
+                                      "the data file could not be written.  The logger still "
+                                      "holds them.");
+
+    std::filesystem::remove(home / "Lobetrack Files");
+    program.exitSequence();
+    RecordTable saved;
+    Settings settings;
+    std::string name;
+    SavedRecordsContext context{saved, settings, name, program.folder, dialogs, events, {}};
+    ReadSavedCamData(context, SavedDataMode::Read);
+    ASSERT_EQ(saved.NumCamRecords(), 2);
+    EXPECT_EQ(saved.record(1).fields[field::Template], scenario.records[0][field::Template]);
+}
+
 } // namespace
 } // namespace lt::test

@@ -62,8 +62,15 @@ std::string recordText(const std::string& exhLift, const std::string& intLiftSuf
            "END\r\n";
 }
 
+// Decodes a copy; the caller does not need what is left of it.
+CamRecord decoded(std::string text) {
+    return decodeRecordReply(text);
+}
+
 TEST(DecodeRecordReply, FillsTheThirtyFiveFieldsInOrder) {
-    const CamRecord r = decodeRecordReply(recordText(".490", "", "0.010"));
+    std::string text = recordText(".490", "", "0.010");
+    const CamRecord r = decodeRecordReply(text);
+    EXPECT_EQ(text, "END\r\n") << "the reply keeps what follows the last value";
     const std::vector<std::string> expected = {
         "SBC 350", "10:15:00", "06/15/26", "106.5", "114.0", ".480",  ".490",  ".050", ".100",
         ".200",    ".300",     "1",        "2",     "3",     "4",     "5",     "6",    "7",
@@ -76,7 +83,7 @@ TEST(DecodeRecordReply, FillsTheThirtyFiveFieldsInOrder) {
 }
 
 TEST(DecodeRecordReply, MetricLoggerGetsMillimetres) {
-    const CamRecord r = decodeRecordReply(recordText("12.45 mm", " mm", "0.010"));
+    const CamRecord r = decoded(recordText("12.45 mm", " mm", "0.010"));
     EXPECT_EQ(r.fields[field::ExhLift], "12.45 mm");
     EXPECT_EQ(r.fields[field::IntLift], ".480 mm");
     EXPECT_EQ(r.fields[7], "1.270");  // .050 in
@@ -88,20 +95,20 @@ TEST(DecodeRecordReply, MetricLoggerGetsMillimetres) {
 
 TEST(DecodeRecordReply, MetricIntakeLiftWithoutUnitGetsOne) {
     // The unit of the intake lift is left outside its value by the logger.
-    const CamRecord r = decodeRecordReply(recordText("12.45 mm", "", "0.010"));
+    const CamRecord r = decoded(recordText("12.45 mm", "", "0.010"));
     EXPECT_EQ(r.fields[field::IntLift], ".480 mm");
 }
 
 TEST(DecodeRecordReply, MissingMarkerShiftsTheFollowingValues) {
     std::string text = recordText(".490", "", "0.010");
     text.replace(text.find("Rotary Calib: "), 14, "Rotary Calib  ");
-    const CamRecord r = decodeRecordReply(text);
+    const CamRecord r = decoded(text);
     EXPECT_NE(r.fields[field::RotaryCalib], "360");
     EXPECT_EQ(r.fields[field::Template], "SBC 350");
 }
 
 TEST(AlreadySaved, ComparesAllButTimeAndDate) {
-    const CamRecord uploaded = decodeRecordReply(recordText(".490", "", "0.010"));
+    const CamRecord uploaded = decoded(recordText(".490", "", "0.010"));
     RecordTable saved;
     CamRecord other = uploaded;
     other.fields[field::IntCL] = "106.6";

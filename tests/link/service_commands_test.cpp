@@ -10,9 +10,10 @@ namespace {
 const std::string kProbeNotice = "Click OK and the program will check to see what com ports seem "
                                  "to be available.  This may take 10-20 seconds.";
 
-std::string prompt(const std::string& current, const std::string& list) {
+std::string prompt(const std::string& current, const std::string& list,
+                   const std::string& devices) {
     return "Select Com Port Number, a number from 1-16.  It is currently set to Com " + current +
-           "\r\rAvailable Com Ports on this computer appear to be:\r\r   " + list;
+           "\r\rAvailable Com Ports on this computer appear to be:\r\r   " + list + devices;
 }
 
 TEST(ChooseComPort, AnswersAndTheProbeReport) {
@@ -46,7 +47,9 @@ TEST(ChooseComPort, AnswersAndTheProbeReport) {
         EXPECT_EQ(bench.dialogs.texts(), expected) << c.name;
         EXPECT_EQ(bench.settings.ComPort[0], c.stored) << c.name;
         ASSERT_EQ(bench.dialogs.inputs.size(), c.typed.size()) << c.name;
-        EXPECT_EQ(bench.dialogs.inputs[0].prompt, prompt("2", " 1, 3, 4")) << c.name;
+        EXPECT_EQ(bench.dialogs.inputs[0].prompt,
+                  prompt("2", " 1, 3, 4", "\r\r 1 = sim1\r 3 = sim3\r 4 = sim4"))
+            << c.name;
         EXPECT_EQ(bench.dialogs.inputs[0].title, "Select Com Port Number") << c.name;
         EXPECT_EQ(bench.dialogs.inputs[0].defaultText, "2") << c.name;
     }
@@ -61,7 +64,8 @@ TEST(ChooseComPort, NoPortsAndAStoredZero) {
     bench.link.ChooseComPort();
     EXPECT_EQ(bench.settings.ComPort[0], 1) << "set to 1 even though the user cancelled";
     ASSERT_EQ(bench.dialogs.inputs.size(), 1u);
-    EXPECT_EQ(bench.dialogs.inputs[0].prompt, prompt("1", "No Com Ports appear to be available"));
+    EXPECT_EQ(bench.dialogs.inputs[0].prompt,
+              prompt("1", "No Com Ports appear to be available", ""));
 }
 
 TEST(PID, OneExchangeShownInThePanel) {
@@ -93,8 +97,10 @@ TEST(PID, InvalidPort) {
     LinkBench bench(LinkBench::scenario(0, false));
     bench.settings.ComPort[0] = 5;
     bench.link.PID();
-    EXPECT_EQ(bench.dialogs.texts(),
-              std::vector<std::string>{"Com Port  5 is not valid.  " + PortProblemsText()});
+    EXPECT_EQ(
+        bench.dialogs.texts(),
+        std::vector<std::string>{"Com Port  5 is not valid.  " + PortProblemsText() + "\r\r" +
+                                 portOpenErrorText(5, {PortOpenError::Reason::NoDevice, "", ""})});
     EXPECT_TRUE(bench.pieces().empty());
 }
 

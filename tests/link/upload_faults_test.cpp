@@ -18,6 +18,10 @@ const std::string kAlmostNothing =
     "Timed out waiting with almost nothing being received." + PortProblemsText();
 const std::string kTenSeconds =
     "Timed out after waiting 10 seconds, but no 'End of Data' marker found.";
+const std::string kPortClosed =
+    "The logger's port closed in the middle of the upload; the logger may have been "
+    "unplugged.  Nothing received in this pass was used." +
+    PortProblemsText();
 
 // A home folder with one record saved before the upload.
 void saveOneRecord(LinkBench& bench) {
@@ -78,7 +82,8 @@ TEST(UploadFaults, LoggerStopsInTheMiddleOfARecord) {
 
     ASSERT_EQ(bench.dialogs.messages.size(), 3u);
     EXPECT_EQ(bench.dialogs.messages[0].text, kTenSeconds);
-    EXPECT_EQ(bench.dialogs.messages[1].text,
+    EXPECT_EQ(bench.dialogs.messages[1].text, "1 records saved.");
+    EXPECT_EQ(bench.dialogs.messages[2].text,
               "New complete Cam Profile file   CP0000000.txt   and    1   new record(s) added to "
               "the TOP of the list.");
     // Some 8 to 10 seconds after the last character, which came right after
@@ -159,7 +164,9 @@ TEST(UploadFaults, PortGoneBetweenThePasses) {
     bench.link.ReadDataFromLogger();
     EXPECT_EQ(bench.dialogs.texts(),
               (std::vector<std::string>{"1 records saved.",
-                                        "Com Port  1 is not valid.  " + PortProblemsText()}));
+                                        "Com Port  1 is not valid.  " + PortProblemsText() +
+                                            "\r\rCom Port 1 is sim1: no such device.  Is the "
+                                            "logger plugged in?"}));
     EXPECT_TRUE(fs::exists(bench.profiles() / "CP0000000.txt"));
     EXPECT_EQ(bench.records.NumCamRecords(), 1);
     EXPECT_EQ(readAll(bench.savedRecordsFile()), saved);
@@ -190,6 +197,126 @@ TEST(UploadFaults, UnpluggedInTheMiddleOfARecord) {
     EXPECT_EQ(readAll(bench.savedRecordsFile()), saved);
     EXPECT_FALSE(bench.link.progress().visible);
     EXPECT_FALSE(bench.link.uploadBusy());
+}
+
+// The cable pulled while the program waits for the logger with no byte on
+// the way: noticed at once, one message, and the pass adds nothing.
+TEST(UploadFaults, UnpluggedWhileWaiting) {
+    struct Case {
+        const char* name;
+        int records;
+        sim::ReplyKind stopIn; // the logger stops sending this reply ...
+        std::size_t stopAfter;
+        std::vector<std::string> after; // ... and the cable goes this long after this request
+        double seconds;
+        bool profileSaved;
+    } cases[] = {
+        {"for the rest of the profile",
+         2,
+         sim::ReplyKind::Profile,
+         600,
+         {"O", "C", "\r"},
+         2.5,
+         false},
+        {"for the rest of record 1",
+         2,
+         sim::ReplyKind::Record,
+         150,
+         {"O", "R", "1", "\r"},
+         2.5,
+         true},
+        {"for record 3, before it comes",
+         4,
+         sim::ReplyKind::None,
+         0,
+         {"O", "R", "3", "\r"},
+         0.1,
+         true},
+        {"in the records pass's wake-up",
+         2,
+         sim::ReplyKind::None,
+         0,
+         {"w", "O", "C", "\r", "w"},
+         0,
+         true},
+    };
+    for (const Case& c : cases) {
+        LinkBench bench(LinkBench::scenario(c.records, true, [&](sim::ScenarioSetup& s) {
+            s.faults.stopIn = c.stopIn;
+            s.faults.stopAfterChars = c.stopAfter;
+        }));
+        saveOneRecord(bench);
+        const std::string saved = readAll(bench.savedRecordsFile());
+        bench.dialogs.messages.clear();
+        bench.dialogs.times.clear();
+        double unpluggedAt = -1;
+        bench.events.onEvents = [&] {
+            const double sentAt = bench.timeOf(c.after);
+            if (unpluggedAt < 0 && sentAt >= 0 &&
+                bench.clock.secondsSinceMidnight() >= sentAt + c.seconds) {
+                bench.port.unplug();
+                unpluggedAt = bench.clock.secondsSinceMidnight();
+            }
+        };
+        bench.link.ReadDataFromLogger();
+
+        EXPECT_GE(unpluggedAt, 0) << c.name;
+        EXPECT_EQ(bench.dialogs.texts(), std::vector<std::string>{kPortClosed}) << c.name;
+        if (!bench.dialogs.times.empty()) {
+            // At the latest at the first read after the 1.5 s wait that follows a request.
+            EXPECT_LT(bench.dialogs.times[0] - unpluggedAt, 1.5 + 0.25) << c.name;
+        }
+        EXPECT_EQ(fs::exists(bench.profiles() / "CP0000000.txt"), c.profileSaved) << c.name;
+        EXPECT_EQ(bench.records.NumCamRecords(), 1) << c.name;
+        EXPECT_EQ(readAll(bench.savedRecordsFile()), saved) << c.name;
+        EXPECT_FALSE(bench.link.progress().visible) << c.name;
+        EXPECT_FALSE(bench.link.uploadBusy()) << c.name;
+    }
+}
+
+TEST(UploadFaults, ReplyWithoutARecordEndsThePass) {
+    const sim::LoggerScenario scenario = LinkBench::scenario(
+        10, true, [](sim::ScenarioSetup& s) { s.faults.questionAfterRecord = 3; });
+    LinkBench bench(scenario);
+    bench.link.ReadDataFromLogger();
+
+    EXPECT_EQ(bench.count("R"), 4) << "no request after the reply that held no record";
+    ASSERT_GE(bench.dialogs.messages.size(), 1u);
+    EXPECT_EQ(bench.dialogs.messages[0].text, kTenSeconds);
+    ASSERT_EQ(bench.records.NumCamRecords(), 3);
+    for (int r = 1; r <= 3; ++r)
+        for (std::size_t f = 0; f < scenario.records[0].size(); ++f)
+            EXPECT_EQ(bench.records.record(r).fields[f], scenario.records[r - 1][f])
+                << "record " << r << " field " << f;
+}
+
+// A file that cannot be written (a full disk, a folder gone) fails the
+// upload with the system's reason; nothing claims the records were added.
+TEST(UploadFaults, FailedWrites) {
+    struct Case {
+        const char* name;
+        const char* blockedFolder; // a regular file stands where this folder was
+        std::string firstMessageStart;
+        int recordsKept; // in the table, for the save at exit
+    } cases[] = {
+        {"profile file", "Cam Profiles",
+         "The Cam Profile file CP0000000.txt could not be written: Not a directory", 0},
+        {"saved records file", "Lobetrack Files", "ReadSavedCamDataEr: Not a directory", 3},
+    };
+    for (const Case& c : cases) {
+        LinkBench bench(LinkBench::scenario(3));
+        fs::remove_all(bench.home / c.blockedFolder);
+        writeAll(bench.home / c.blockedFolder, "not a folder");
+        bench.link.ReadDataFromLogger();
+
+        const std::vector<std::string> texts = bench.dialogs.texts();
+        ASSERT_FALSE(texts.empty()) << c.name;
+        EXPECT_TRUE(texts[0].starts_with(c.firstMessageStart)) << c.name << ": " << texts[0];
+        for (const std::string& text : texts)
+            EXPECT_EQ(text.find("added to the TOP"), std::string::npos) << c.name << ": " << text;
+        EXPECT_EQ(bench.records.NumCamRecords(), c.recordsKept) << c.name;
+        EXPECT_EQ(bench.window.DataChanged, c.recordsKept > 0 ? 1 : 0) << c.name;
+    }
 }
 
 } // namespace

@@ -36,9 +36,10 @@ std::string addedText(const std::string& profile, int n) {
     return profile + " " + std::to_string(n) + "   new record(s) added to the TOP of the list.";
 }
 
-// The report and the saving of the records file.
+// The saving of the records file, then the report: it never claims records
+// that did not reach the disk.
 std::vector<std::string> reported(const std::string& added, int recordsInFile) {
-    return {added, std::to_string(recordsInFile) + " records saved."};
+    return {std::to_string(recordsInFile) + " records saved.", added};
 }
 
 void expectRecordFromLogger(const CamRecord& record, const sim::RecordValues& values) {
@@ -245,6 +246,7 @@ TEST(Upload, BlankLoggerClockGetsTheComputersTimeWithAnAsterisk) {
     LinkBench bench(
         LinkBench::scenario(2, true, [](sim::ScenarioSetup& s) { s.clock.lost = true; }));
     bench.dialogs.answer(Answer::Ok);
+    bench.dialogs.answer(Answer::Ok);
     bench.dialogs.answer(Answer::No); // leave the clock as it is
     bench.link.ReadDataFromLogger();
 
@@ -254,12 +256,84 @@ TEST(Upload, BlankLoggerClockGetsTheComputersTimeWithAnAsterisk) {
         << r.fields[field::Time];
     EXPECT_EQ(r.fields[field::Date], "06/15/26 *");
     EXPECT_FALSE(bench.records.record(2).fields[field::Time].ends_with("*"));
-    ASSERT_GE(bench.dialogs.messages.size(), 1u);
-    EXPECT_EQ(bench.dialogs.messages[0].text,
+    ASSERT_GE(bench.dialogs.messages.size(), 2u);
+    EXPECT_EQ(bench.dialogs.messages[1].text,
               addedText("New complete Cam Profile file   CP0000000.txt   and   ", 2) +
                   "\r\rBecause the time and date in the logger were blank for  1 record(s), their "
                   "time and date were set to the time and date of this computer now, with an "
                   "asterisk '*'.");
+}
+
+// The everyday upload: new records in the logger, then ones saved before.
+TEST(Upload, StopsAtTheFirstRecordSavedBefore) {
+    const sim::LoggerScenario scenario = LinkBench::scenario(5);
+    LinkBench bench(scenario);
+    // Records 4 and 5 came with an earlier upload; the logger's clock has
+    // been set since, which does not make them new.
+    std::vector<CamRecord> earlier(2);
+    for (std::size_t i = 0; i < 2; ++i) {
+        for (std::size_t f = 0; f < scenario.records[3 + i].size(); ++f)
+            earlier[i].fields[f] = scenario.records[3 + i][f];
+        earlier[i].fields[field::Time] = "08:00:00";
+    }
+    earlier[0].fields[field::ProfileFile] = "CP0000003.txt";
+    SavedRecordsContext context{bench.records,
+                                bench.settings,
+                                bench.window.DataFileName,
+                                bench.folder,
+                                bench.dialogs,
+                                bench.events,
+                                {}};
+    ReadSavedCamData(context, SavedDataMode::Append, earlier);
+    ReadSavedCamData(context, SavedDataMode::Write);
+    bench.dialogs.messages.clear();
+    std::vector<std::string> listed;
+    bench.link.hooks().FillList = [&](std::string& text) { listed.push_back(text); };
+
+    bench.link.ReadDataFromLogger();
+
+    EXPECT_EQ(bench.pieces(), joined({kProfileRequest, {"w"}, recordRequests(1, 4), kClockRead}));
+    EXPECT_EQ(bench.dialogs.texts(),
+              reported(addedText("New complete Cam Profile file   CP0000000.txt   and   ", 3), 5));
+    ASSERT_EQ(bench.records.NumCamRecords(), 5);
+    for (int r = 1; r <= 3; ++r)
+        expectRecordFromLogger(bench.records.record(r), scenario.records[r - 1]);
+    EXPECT_EQ(bench.records.record(1).fields[field::ProfileFile], "CP0000000.txt");
+    EXPECT_EQ(bench.records.record(4).fields, earlier[0].fields);
+    EXPECT_EQ(bench.records.record(5).fields, earlier[1].fields);
+
+    RecordTable reread;
+    Settings settings;
+    std::string name;
+    SavedRecordsContext again{reread,        settings,     name, bench.folder,
+                              bench.dialogs, bench.events, {}};
+    ReadSavedCamData(again, SavedDataMode::Read);
+    ASSERT_EQ(reread.NumCamRecords(), 5);
+    for (int r = 1; r <= 5; ++r)
+        EXPECT_EQ(reread.record(r).fields, bench.records.record(r).fields) << "record " << r;
+    ASSERT_EQ(listed.size(), 2u);
+    EXPECT_EQ(listed[1], "END\r\n") << "what decoding record 4 left";
+}
+
+// The listing, its RPM noise edit and the raw capture get the last reply as
+// the decoding left it: a decoded record has given up its values.
+TEST(Upload, ListingGetsWhatDecodingLeftOfTheLastReply) {
+    struct Case {
+        const char* name;
+        int held;
+        std::string listed;
+    } cases[] = {
+        {"ten records, the last decoded", 12, "END\r\n"},
+        {"no more data, not decoded", 2, "OR3\r\nNO DATA FOR RECORD 3\r\n"},
+    };
+    for (const Case& c : cases) {
+        LinkBench bench(LinkBench::scenario(c.held));
+        std::vector<std::string> listed;
+        bench.link.hooks().FillList = [&](std::string& text) { listed.push_back(text); };
+        bench.link.ReadDataFromLogger();
+        ASSERT_EQ(listed.size(), 2u) << c.name;
+        EXPECT_EQ(listed[1], c.listed) << c.name;
+    }
 }
 
 } // namespace

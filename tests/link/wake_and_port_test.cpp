@@ -42,8 +42,42 @@ TEST(OpenLoggerPort, InvalidPortMessage) {
     EXPECT_FALSE(line.OpenLoggerPort());
     ASSERT_EQ(bench.dialogs.messages.size(), 1u);
     EXPECT_EQ(bench.dialogs.messages[0].text,
-              std::string("Com Port  3 is not valid.  ") + kProblems);
+              std::string("Com Port  3 is not valid.  ") + kProblems +
+                  "\r\rCom Port 3 stands for no serial device on this computer: none is listed "
+                  "for it, and neither --port 3=DEVICE nor a line 3=DEVICE in ComPorts.txt "
+                  "names one.");
     EXPECT_EQ(PortProblemsText(), kProblems);
+}
+
+// The line under the "is not valid" message: the device behind the number
+// and the system's reason, with what to do about it.
+TEST(OpenLoggerPort, ReasonLine) {
+    using Reason = PortOpenError::Reason;
+    struct Case {
+        PortOpenError error;
+        std::string line;
+    } cases[] = {
+        {{Reason::NotFound, "/dev/ttyACM0", "No such file or directory"},
+         "Com Port 2 is /dev/ttyACM0: no such device.  Is the logger plugged in?"},
+        {{Reason::PermissionDenied, "/dev/ttyACM0", "Permission denied"},
+         "Com Port 2 is /dev/ttyACM0: permission denied.  Add your user to the group 'dialout' "
+         "(sudo adduser $USER dialout), then log out and in again."},
+        {{Reason::Busy, "/dev/ttyUSB1", "Device or resource busy"},
+         "Com Port 2 is /dev/ttyUSB1: the device is busy; another program has it open."},
+        {{Reason::Other, "/dev/ttyS0", "Input/output error"},
+         "Com Port 2 is /dev/ttyS0: Input/output error."},
+    };
+    for (const Case& c : cases) {
+        LinkBench bench(LinkBench::scenario(0, false));
+        TamperingPort cable(bench.port);
+        cable.openError = c.error;
+        bench.settings.ComPort[0] = 2;
+        LoggerPort line(cable, bench.settings, {bench.dialogs, bench.events, bench.clock});
+        EXPECT_FALSE(line.OpenLoggerPort());
+        EXPECT_EQ(bench.dialogs.texts(),
+                  std::vector<std::string>{"Com Port  2 is not valid.  " + PortProblemsText() +
+                                           "\r\r" + c.line});
+    }
 }
 
 TEST(OpenLoggerPort, LoggerSettings) {

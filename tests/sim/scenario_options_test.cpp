@@ -19,7 +19,8 @@ TEST(ScenarioOptions, FileLinesSetTheScenario) {
                                              "compression-ratio 9.5\n"
                                              "wake-from 3\n"
                                              "stop-record-after 200\n"
-                                             "template-without-el 4\n");
+                                             "template-without-el 4\n"
+                                             "question-after-record 3\n");
     EXPECT_EQ(error, "");
     EXPECT_EQ(s.records, 7);
     EXPECT_TRUE(s.cam.metric);
@@ -32,6 +33,7 @@ TEST(ScenarioOptions, FileLinesSetTheScenario) {
     EXPECT_EQ(s.faults.stopIn, ReplyKind::Record);
     EXPECT_EQ(s.faults.stopAfterChars, 200u);
     EXPECT_EQ(s.faults.templateWithoutEL, 4);
+    EXPECT_EQ(s.faults.questionAfterRecord, 3);
     LoggerScenario built = buildScenario(s);
     EXPECT_EQ(built.records.size(), 7u);
     EXPECT_FALSE(built.profileReply.empty());

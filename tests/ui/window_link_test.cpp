@@ -1,6 +1,10 @@
 // The window around the logger link: an upload's reply reaches the data
 // listing, and the "PID" button shows its exchange on the service panel.
+#include <QStatusBar>
 #include <QtTest>
+
+#include <algorithm>
+#include <set>
 
 #include "sim/logger_model.h"
 #include "sim/scenario_setup.h"
@@ -58,6 +62,24 @@ class WindowLinkTest : public QObject {
         // empty third slot.
         QVERIFY(!listing.empty());
         QCOMPARE(listing.lines().back(), std::string("NO DATA FOR RECORD 3"));
+    }
+
+    // The status bar follows the upload step by step.
+    void theStatusBarFollowsTheUpload() {
+        Fixture f;
+        std::set<QString> shown;
+        f.events.onEvents = [&] { shown.insert(f.window->statusBar()->currentMessage()); };
+        f.program.link.ReadDataFromLogger();
+        f.events.onEvents = nullptr;
+        for (const char* step : {"Profile pass: reading the cam profile",
+                                 "Records pass: reading record 1", "Records pass: reading record 3",
+                                 "Saving the new records", "Reading the logger's clock"})
+            QVERIFY2(shown.contains(QString::fromLatin1(step)), step);
+        QVERIFY(std::any_of(shown.begin(), shown.end(), [](const QString& text) {
+            return text.startsWith(QStringLiteral("Records pass: reading record 2 (")) &&
+                   text.endsWith(QStringLiteral(" characters received)"));
+        }));
+        QCOMPARE(f.window->statusBar()->currentMessage(), QStringLiteral("Upload finished."));
     }
 
     void thePidButtonShowsItsExchange() {

@@ -16,8 +16,8 @@ int runPorts(CliContext& context, const std::vector<std::string>&) {
     port->close();
     context.out << "Available Com Ports on this computer appear to be:\n   " << portListText(opened)
                 << '\n';
-    for (int n : opened)
-        context.out << numberText(n) << " = " << port->deviceFor(n).value_or("") << '\n';
+    for (const std::string& line : portDeviceLines(opened, *port))
+        context.out << line << '\n';
     context.out << "Com Port setting: " << trimmedNumberText(program.settings.ComPort[0]) << '\n';
     return 0;
 }
