@@ -200,6 +200,63 @@ class MainWindowTest : public QObject {
                 "on the left."));
     }
 
+    // Leaving the comment box refills the grid, and the refill lets window
+    // events run: the click that took the focus must still show its record.
+    // Under X11 a click's release is often queued with its press: the second
+    // round holds the release back until the refill lets events run.
+    void clickWhileTheCommentBoxHasTheFocus() {
+        for (const bool releaseQueued : {false, true}) {
+            Fixture f;
+            f.events.onEvents = [] { QCoreApplication::processEvents(); };
+            f.window->show();
+            QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+            ui::CommentBox& box = *f.controls().recordComment;
+            QWidget* viewport = f.grid().viewport();
+            const auto clickRow = [&](int record) {
+                const QPoint at =
+                    f.grid().visualRect(f.grid().model()->index(record - 1, 3)).center();
+                if (!releaseQueued) {
+                    QTest::mouseClick(viewport, Qt::LeftButton, {}, at);
+                    return;
+                }
+                QCoreApplication::postEvent(viewport, new QMouseEvent(QEvent::MouseButtonRelease,
+                                                                      at, viewport->mapToGlobal(at),
+                                                                      Qt::LeftButton, Qt::NoButton,
+                                                                      Qt::NoModifier));
+                QTest::mousePress(viewport, Qt::LeftButton, {}, at);
+                QCoreApplication::processEvents();
+            };
+            const auto typeInBox = [&](const QString& text) {
+                box.setFocus();
+                QTRY_VERIFY(box.hasFocus());
+                QTest::keyClick(&box, Qt::Key_End, Qt::ControlModifier);
+                QTest::keyClicks(&box, text);
+            };
+
+            clickRow(1);
+            QCOMPARE(box.toPlainText(), QStringLiteral("Cam 1"));
+            typeInBox(QStringLiteral(" edited"));
+            clickRow(3);
+            QCOMPARE(f.program.grid.currentRow, 3);
+            QCOMPARE(box.toPlainText(), QStringLiteral("Cam 3"));
+            QCOMPARE(QString::fromStdString(f.program.records.comment(1)),
+                     QStringLiteral("Cam 1 edited"));
+            QCOMPARE(f.cell(0, 0), QStringLiteral("1 Cam 1 edited"));
+
+            // Every click from the box, not only the first.
+            typeInBox(QStringLiteral("x"));
+            clickRow(4);
+            QCOMPARE(box.toPlainText(), QStringLiteral("Cam 4"));
+            box.setFocus();
+            QTRY_VERIFY(box.hasFocus());
+            clickRow(2);
+            QCOMPARE(box.toPlainText(), QStringLiteral("Cam 2"));
+            QCOMPARE(QString::fromStdString(f.program.records.comment(3)),
+                     QStringLiteral("Cam 3x"));
+            QCOMPARE(QString::fromStdString(f.program.records.comment(4)), QStringLiteral("Cam 4"));
+        }
+    }
+
     void typingACommentRenamesTheRecord() {
         Fixture f;
         f.program.gridSelectionChanged(2, 2);
