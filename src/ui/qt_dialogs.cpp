@@ -1,8 +1,13 @@
 #include "ui/qt_dialogs.h"
 
+#include <QEvent>
 #include <QFileDialog>
 #include <QInputDialog>
-#include <QMessageBox>
+#include <QTimer>
+#include <functional>
+#include <utility>
+
+#include "ui/qt_dialogs_message_box.h"
 
 namespace lt::ui {
 
@@ -21,41 +26,21 @@ std::string fromQt(const QString& text) {
 
 namespace {
 
-QMessageBox::Icon qtIcon(Icon icon) {
-    switch (icon) {
-    case Icon::Question:
-        return QMessageBox::Question;
-    case Icon::Information:
-        return QMessageBox::Information;
-    case Icon::Exclamation:
-        return QMessageBox::Warning;
-    case Icon::Critical:
-        return QMessageBox::Critical;
-    case Icon::None:
-        break;
-    }
-    return QMessageBox::NoIcon;
-}
+// Tells when a widget shows.
+class ShowWatch : public QObject {
+  public:
+    explicit ShowWatch(std::function<void()> shown) : shown_(std::move(shown)) {}
 
-struct ButtonSet {
-    QList<QMessageBox::StandardButton> buttons;
-    QList<Answer> answers;
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show)
+            shown_();
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    std::function<void()> shown_;
 };
-
-ButtonSet buttonsOf(Buttons buttons) {
-    switch (buttons) {
-    case Buttons::Ok:
-        return {{QMessageBox::Ok}, {Answer::Ok}};
-    case Buttons::OkCancel:
-        return {{QMessageBox::Ok, QMessageBox::Cancel}, {Answer::Ok, Answer::Cancel}};
-    case Buttons::YesNo:
-        return {{QMessageBox::Yes, QMessageBox::No}, {Answer::Yes, Answer::No}};
-    case Buttons::YesNoCancel:
-        return {{QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel},
-                {Answer::Yes, Answer::No, Answer::Cancel}};
-    }
-    return {{QMessageBox::Ok}, {Answer::Ok}};
-}
 
 QString qtFilter(const std::string& filter) {
     // "All Files (*.*)|*.*" -> "All Files (*)"
@@ -67,24 +52,47 @@ QString qtFilter(const std::string& filter) {
 
 } // namespace
 
+QtDialogs::QtDialogs(QWidget* parent) {
+    setParent(parent);
+}
+
+QtDialogs::~QtDialogs() {
+    // The window never showed: the notices still reach the user.
+    parent_ = nullptr;
+    showHeld();
+}
+
+void QtDialogs::setParent(QWidget* parent) {
+    parent_ = parent;
+    parentShown_ = parent_ && parent_->isVisible();
+    showWatch_.reset();
+    if (!parent_)
+        return;
+    showWatch_ = std::make_unique<ShowWatch>([this] {
+        // Once the window has come up on screen, in the order they came.
+        QTimer::singleShot(0, showWatch_.get(), [this] {
+            if (parentShown_)
+                return;
+            parentShown_ = true;
+            showHeld();
+        });
+    });
+    parent_->installEventFilter(showWatch_.get());
+}
+
+void QtDialogs::showHeld() {
+    const std::vector<MessageBox> held = std::exchange(held_, {});
+    for (const MessageBox& box : held)
+        message(box);
+}
+
 Answer QtDialogs::message(const MessageBox& box) {
-    QMessageBox dialog(parent_);
-    dialog.setWindowTitle(toQt(box.shownTitle()));
-    dialog.setText(toQt(box.text));
-    dialog.setIcon(qtIcon(box.icon));
-    const ButtonSet set = buttonsOf(box.buttons);
-    QMessageBox::StandardButtons all;
-    for (auto b : set.buttons)
-        all |= b;
-    dialog.setStandardButtons(all);
-    const int defaultIndex = std::clamp(box.defaultButton, 0, static_cast<int>(set.buttons.size()) - 1);
-    dialog.setDefaultButton(set.buttons[defaultIndex]);
-    const int clicked = dialog.exec();
-    for (qsizetype i = 0; i < set.buttons.size(); ++i)
-        if (clicked == set.buttons[i])
-            return set.answers[i];
-    // Closing the box counts as its cancel button, or its only button.
-    return box.buttons == Buttons::YesNo ? Answer::No : set.answers.back();
+    if (box.buttons == Buttons::Ok && parent_ && !parentShown_) {
+        held_.push_back(box);
+        return Answer::Ok;
+    }
+    ProgramMessageBox dialog(box, parent_);
+    return dialog.answer(dialog.exec());
 }
 
 std::optional<std::string> QtDialogs::input(const InputBox& box) {

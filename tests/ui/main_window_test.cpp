@@ -5,13 +5,17 @@
 #include <QLabel>
 #include <QMenuBar>
 
+#include "box_closer.h"
+#include "core/home_folder.h"
 #include "core/text_lines.h"
 #include "records/grid_columns.h"
 #include "shell/config_file.h"
+#include "shipped_data.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_folder.h"
 #include "support/virtual_time.h"
 #include "ui/main_window.h"
+#include "ui/qt_dialogs.h"
 #include "ui/qt_text_measure.h"
 #include "ui/tip_window.h"
 
@@ -255,6 +259,58 @@ class MainWindowTest : public QObject {
                      QStringLiteral("Cam 3x"));
             QCOMPARE(QString::fromStdString(f.program.records.comment(4)), QStringLiteral("Cam 4"));
         }
+    }
+
+    // With "Find Compression Ratio" on, record 2 of the shipped example has a
+    // profile without a pressure trace, so no ratio. It is looked for once a
+    // run: the recompute's notice shows once, over the window, and neither
+    // the activation nor leaving the comment box brings it back.
+    void startupRecomputeNoticeShowsOnceOverTheWindow() {
+        test::TempFolder home;
+        seedHomeFolder(home.path(), shippedData());
+        Settings stored;
+        stored.FindCompRatio = 1;
+        const auto example = home / "Lobetrack Files" / "Example";
+        stored.DataFilePath = example.string();
+        test::writeAll(home / "AFConfig.qmi", configText(stored));
+        ui::QtDialogs dialogs;
+        test::CountingEventPump events;
+        test::VirtualClock clock;
+        Program program(ProgramFolder{home.path()}, {dialogs, events, clock});
+        ui::MainWindow window(program);
+        dialogs.setParent(&window);
+        test::BoxCloser closer;
+        const QString saved = QStringLiteral("6 records saved.");
+
+        program.start({});
+        window.refresh();
+        window.show();
+        QTRY_COMPARE(program.window.ModeSetupCount, std::int16_t(2)); // the activation ran
+        QTRY_COMPARE(closer.count(saved), std::size_t{1});
+        QCOMPARE(closer.seen.front().parent, &window);
+        QVERIFY(closer.seen.front().parentVisible);
+
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        ui::CommentBox& box = *window.controls().recordComment;
+        QTableView& grid = *window.controls().grid;
+        for (int row : {2, 1}) {
+            box.setFocus();
+            QTRY_VERIFY(box.hasFocus());
+            QTest::mouseClick(grid.viewport(), Qt::LeftButton, {},
+                              grid.visualRect(grid.model()->index(row - 1, 3)).center());
+            QTRY_VERIFY(!box.hasFocus());
+        }
+        QTest::qWait(30);
+        QCOMPARE(closer.count(saved), std::size_t{1});
+        QCOMPARE(closer.seen.size(), std::size_t{1});
+        // Nothing stands in for the missing ratio, in the record or in the file.
+        for (int f = field::CompRatio; f <= field::Leakage; ++f)
+            QCOMPARE(program.records.record(2).fields[static_cast<std::size_t>(f)], std::string());
+        const auto lines = splitLines(test::readAll(example));
+        const auto profile = std::find(lines.begin(), lines.end(), "CP0000005.txt");
+        QVERIFY(lines.end() - profile > 3);
+        QCOMPARE(profile[1] + profile[2] + profile[3], std::string());
     }
 
     void typingACommentRenamesTheRecord() {
