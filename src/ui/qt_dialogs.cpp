@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QTimer>
+#include <QWindow>
 #include <functional>
 #include <utility>
 
@@ -26,20 +27,40 @@ std::string fromQt(const QString& text) {
 
 namespace {
 
-// Tells when a widget shows.
+// Tells when a widget has come up on screen: shown, then exposed, which is
+// when the window manager has placed it (a box centred over a window that is
+// not placed yet would land at the screen's corner).
 class ShowWatch : public QObject {
   public:
-    explicit ShowWatch(std::function<void()> shown) : shown_(std::move(shown)) {}
+    ShowWatch(QWidget& widget, std::function<void()> placed)
+        : widget_(&widget), placed_(std::move(placed)) {
+        poll_.setInterval(kPollMs);
+        connect(&poll_, &QTimer::timeout, this, [this] {
+            const QWindow* window = widget_ ? widget_->windowHandle() : nullptr;
+            if ((window && window->isExposed()) || ++polls_ * kPollMs >= kLongestWaitMs) {
+                poll_.stop();
+                placed_();
+            }
+        });
+        widget.installEventFilter(this);
+    }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Show)
-            shown_();
+        if (event->type() == QEvent::Show && !poll_.isActive()) {
+            polls_ = 0;
+            poll_.start();
+        }
         return QObject::eventFilter(watched, event);
     }
 
   private:
-    std::function<void()> shown_;
+    static constexpr int kPollMs = 10;
+    static constexpr int kLongestWaitMs = 2000;
+    QPointer<QWidget> widget_;
+    std::function<void()> placed_;
+    QTimer poll_;
+    int polls_ = 0;
 };
 
 QString qtFilter(const std::string& filter) {
@@ -68,16 +89,12 @@ void QtDialogs::setParent(QWidget* parent) {
     showWatch_.reset();
     if (!parent_)
         return;
-    showWatch_ = std::make_unique<ShowWatch>([this] {
-        // Once the window has come up on screen, in the order they came.
-        QTimer::singleShot(0, showWatch_.get(), [this] {
-            if (parentShown_)
-                return;
-            parentShown_ = true;
-            showHeld();
-        });
+    showWatch_ = std::make_unique<ShowWatch>(*parent_, [this] {
+        if (parentShown_)
+            return;
+        parentShown_ = true;
+        showHeld();
     });
-    parent_->installEventFilter(showWatch_.get());
 }
 
 void QtDialogs::showHeld() {

@@ -1,6 +1,7 @@
 #include "ui/qt_dialogs_message_box.h"
 
 #include <QFontDatabase>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLayout>
 #include <QShowEvent>
@@ -72,22 +73,25 @@ ProgramMessageBox::ProgramMessageBox(const MessageBox& box, QWidget* parent)
         std::clamp(box.defaultButton, 0, static_cast<int>(set.buttons.size()) - 1);
     setDefaultButton(set.buttons[defaultIndex]);
 
-    QLabel* label = textLabel(*this);
-    if (!label)
-        return;
-    // A short box would have its title cut short in the title bar.
+    // The message box sizes itself from its layout's minimum width. A short
+    // box would have its title cut short in the title bar: a spacer under
+    // the text keeps it wide enough, and leaves the text free to wrap.
     QFont titleFont = font();
     titleFont.setBold(true);
-    int width = QFontMetrics(titleFont).horizontalAdvance(title) + kTitleBarExtraPixels;
-    if (table_) {
-        QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-        fixed.setPointSizeF(label->font().pointSizeF());
-        label->setFont(fixed);
-        const QFontMetrics metrics(fixed);
-        for (const QString& line : text.split(QLatin1Char('\n')))
-            width = std::max(width, metrics.horizontalAdvance(line) + 1);
-    }
-    // The message box sizes itself from its layout's minimum width.
+    const int titleWidth = QFontMetrics(titleFont).horizontalAdvance(title) + kTitleBarExtraPixels;
+    if (auto* grid = qobject_cast<QGridLayout*>(layout()))
+        grid->addItem(new QSpacerItem(titleWidth, 0, QSizePolicy::Fixed, QSizePolicy::Minimum),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    QLabel* label = textLabel(*this);
+    if (!table_ || !label)
+        return;
+    QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    fixed.setPointSizeF(label->font().pointSizeF());
+    label->setFont(fixed);
+    const QFontMetrics metrics(fixed);
+    int width = 0;
+    for (const QString& line : text.split(QLatin1Char('\n')))
+        width = std::max(width, metrics.horizontalAdvance(line) + 1);
     label->setMinimumWidth(width);
 }
 
@@ -100,7 +104,8 @@ void ProgramMessageBox::showEvent(QShowEvent* event) {
         return;
     label->setWordWrap(false);
     layout()->activate();
-    setFixedSize(layout()->totalMinimumSize().expandedTo(size()));
+    const QSize unwrapped = layout()->totalMinimumSize();
+    setFixedSize(std::max(unwrapped.width(), width()), unwrapped.height());
 }
 
 Answer ProgramMessageBox::answer(int result) const {

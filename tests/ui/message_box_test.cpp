@@ -90,8 +90,13 @@ class MessageBoxTest : public QObject {
                    "difference in lift between these 2 profiles is about .036.\r\rShift -12.5 or "
                    "+3.0 degrees, spread 0.3%.";
         ui::ProgramMessageBox dialog(box);
+        dialog.show();
         QLabel* label = labelOf(dialog);
         QVERIFY(label);
+        // The box wraps the long text and shows all of it.
+        QVERIFY(dialog.width() < 600);
+        QVERIFY(label->width() >= label->minimumSizeHint().width());
+        QVERIFY(label->height() >= label->heightForWidth(label->width()));
         const QString shown = label->text();
         QString plain = shown;
         plain.remove(QChar(0x2060));
