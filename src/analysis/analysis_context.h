@@ -10,6 +10,7 @@
 #include "core/host.h"
 #include "records/grid_model.h"
 #include "records/record_table.h"
+#include "records/unfound_comp_ratios.h"
 #include "shell/program_folder.h"
 #include "shell/settings.h"
 #include "shell/window_state.h"
@@ -46,6 +47,8 @@ struct AnalysisContext {
     GridModel* grid = nullptr; // none in the command-line tool
     // Saves the records to the current data file, as "Save" does; false when it failed.
     std::function<bool()> saveDataFile;
+    // Where the recompute of all records notes the ratios it could not find.
+    UnfoundCompRatios* unfound = nullptr;
 };
 
 } // namespace lt

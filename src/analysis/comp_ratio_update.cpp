@@ -40,8 +40,12 @@ FindVolumeResult FindVolume(AnalysisContext& context, int CurrentCamRow,
         (reading.AbsPres == 1 ? " psia" : " psi");
     // A recompute of all records shows no reports, except those of a failed summary.
     const bool quietRecompute = result.summary && context.window.CompRatiosStale == 1;
-    if (context.window.AdvancedMode == 1 && !quietRecompute)
-        context.dialogs.show(compRatioReport(result));
+    if (context.window.AdvancedMode == 1 && !quietRecompute) {
+        MessageBox report;
+        report.text = compRatioReport(result);
+        report.table = true;
+        context.dialogs.message(report);
+    }
     return result;
 }
 
@@ -57,8 +61,13 @@ void UpdateCompRatios(AnalysisContext& context) {
     for (int row = 1; row <= context.records.NumCamRecords(); ++row) {
         const std::string cell =
             gridCellText(context.records.record(row).fields[field::ProfileFile]);
-        if (!trimBlanks(cell).empty())
+        if (!trimBlanks(cell).empty()) {
             ReadCamProfileFile(context, row, cell, 0, ProfileOutput::CompRatioOnly);
+            const CamRecord& record = context.records.record(row);
+            if (context.unfound &&
+                trimBlanks(gridCellText(record.fields[field::CompRatio])).empty())
+                context.unfound->remember(record, context.settings);
+        }
         context.events.processEvents();
     }
 

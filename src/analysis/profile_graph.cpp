@@ -44,7 +44,17 @@ void ProfileGraph::redraw() {
         drawGraph();
 }
 
-void ProfileGraph::drawGraph() {
+void ProfileGraph::redrawForNewSize() {
+    if (state.graphShowing)
+        drawGraph(GraphRun::DrawOnly);
+}
+
+void ProfileGraph::showState() {
+    if (host_.showState)
+        host_.showState();
+}
+
+void ProfileGraph::drawGraph(GraphRun run) {
     Settings& settings = host_.settings;
     GridModel& grid = host_.grid;
     host_.window.NumTraces = (settings.GraphExtraData == 1 || settings.GraphExtraData == 2) ? 3 : 2;
@@ -60,6 +70,7 @@ void ProfileGraph::drawGraph() {
     }
     grid.CurrentRecordName = grid.cell(grid.currentRow, 0);
     state.gridVisible = false;
+    showState();
     host_.events.processEvents();
     state.EventCrossings.clear();
     StripChartState& engine = host_.graph.state;
@@ -72,23 +83,32 @@ void ProfileGraph::drawGraph() {
         const auto colours = engine.traceColours;
         for (Rgb& c : engine.traceColours) // not fill(): g++ 12 -O2 warns wrongly on a 3-byte fill
             c = colour::Black;
-        drawPass(pass::Baseline, baselineLine);
+        drawPass(pass::Baseline, baselineLine, run);
         engine.traceColours = colours;
         engine.BaselinePass = 2;
-        drawPass(pass::Current, baselineLine);
+        drawPass(pass::Current, baselineLine, run);
     } else {
-        drawPass(pass::Current, {});
+        drawPass(pass::Current, {}, run);
     }
     state.shiftLabelVisible = state.ProfileShiftDeg != 0;
     engine.BaselinePass = 0;
 }
 
-void ProfileGraph::drawPass(int which, const std::string& baselineLine) {
+void ProfileGraph::drawPass(int which, const std::string& baselineLine, GraphRun run) {
     Settings& settings = host_.settings;
     const bool baseline = which == pass::Baseline;
-    ProfileListing listing = host_.readProfile(
-        state.CurrentCamRow, baseline ? settings.BaselineProfileFile : state.CurrentProfileFile,
-        baseline ? 1 : 0);
+    const bool full = run == GraphRun::Full;
+    // A redraw draws what was read: reading again would run the profile's
+    // calculations and their messages once more.
+    DrawnPass& drawn = drawnPasses_[static_cast<std::size_t>(which)];
+    const std::string& file = baseline ? settings.BaselineProfileFile : state.CurrentProfileFile;
+    if (full || !drawn.read || drawn.file != file || drawn.row != state.CurrentCamRow) {
+        drawn.listing = host_.readProfile(state.CurrentCamRow, file, baseline ? 1 : 0);
+        drawn.read = true;
+        drawn.file = file;
+        drawn.row = state.CurrentCamRow;
+    }
+    ProfileListing listing = drawn.listing;
     fitAxis(listing.TotalInstr);
     state.ExtraTraceData = std::move(listing.ExtraTraceData);
     // Points left from a longer profile graphed earlier would join the match.
@@ -99,9 +119,11 @@ void ProfileGraph::drawPass(int which, const std::string& baselineLine) {
     FillList(context, listing.TotalInstr, 1);
     state.shiftLabel = shiftLabelText(baselineLine);
 
-    host_.window.ReturnToKestrova = 0;
+    if (full)
+        host_.window.ReturnToKestrova = 0;
     if (host_.window.LaunchedByKestrova == 1) {
-        writeHandOff();
+        if (full)
+            writeHandOff();
         state.advButtonCaption = "Send to Kestrova";
         state.advButtonWidthTwips = 1950;
     }
@@ -109,11 +131,12 @@ void ProfileGraph::drawPass(int which, const std::string& baselineLine) {
     state.graphShowing = true;
     state.logoVisible = false;
     host_.graph.listing.visible = true;
+    showState();
     host_.events.processEvents();
 
     findEventCrossings(host_.graph.listing.lines(), which, baseline ? 0.0f : state.ProfileShiftDeg,
                        state.EventCrossings);
-    if (!baseline && (settings.GraphReportChoice == 1 || settings.GraphReportChoice == 2) &&
+    if (full && !baseline && (settings.GraphReportChoice == 1 || settings.GraphReportChoice == 2) &&
         writeEventsReport()) {
         ShowTextFile(host_.dialogs, host_.launcher, eventsReportPath().string(), "",
                      state.ReportViewerNoticeShown);

@@ -4,6 +4,7 @@
 // for the closest match.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -50,7 +51,14 @@ struct ProfileGraphHost {
     std::function<void()> relayoutWindow; // after "Turn Off Graph"
     std::function<void()> exitProgram;    // "Send to Kestrova"
     std::function<void()> UpdateForm;     // after a menu command
+    // Puts the graph's state on screen (grid, captions, logo) at once, so that
+    // a message of the graph shows over what the graph has changed so far.
+    std::function<void()> showState = {};
 };
+
+// A graph run by the user draws, reports and hands off; a redraw for a new
+// window size draws only.
+enum class GraphRun { Full, DrawOnly };
 
 class ProfileGraph {
   public:
@@ -59,10 +67,12 @@ class ProfileGraph {
     // "Graph Profile" / "Turn Off Graph" / "Graph Data".
     void graphButton();
     // Draws the graph of the selected row (the button when no graph shows).
-    void drawGraph();
+    void drawGraph(GraphRun run = GraphRun::Full);
     void turnOffGraph();
-    // Draws again when a graph shows (window re-layout, graph scale).
+    // Draws again when a graph shows (graph scale).
     void redraw();
+    // Draws again at the window's new size: no report, hand-off or viewer.
+    void redrawForNewSize();
 
     void offButton();
     void retardButton() { shiftButton(false); }
@@ -84,7 +94,8 @@ class ProfileGraph {
     ProfileGraphState state;
 
   private:
-    void drawPass(int which, const std::string& baselineLine);
+    void drawPass(int which, const std::string& baselineLine, GraphRun run);
+    void showState();
     void fitAxis(const std::string& TotalInstr);
     std::string shiftLabelText(const std::string& baselineLine) const;
     void writeHandOff();
@@ -92,6 +103,14 @@ class ProfileGraph {
     void offerMatch();
 
     ProfileGraphHost host_;
+    // What each pass read last, for a redraw.
+    struct DrawnPass {
+        bool read = false;
+        std::string file;
+        int row = 0;
+        ProfileListing listing;
+    };
+    std::array<DrawnPass, 2> drawnPasses_;
 };
 
 } // namespace lt

@@ -23,6 +23,8 @@ struct MessageBox {
     Buttons buttons = Buttons::Ok;
     Icon icon = Icon::None;
     int defaultButton = 0; // index among the buttons, from the left
+    // Lines laid out in columns with blanks: shown in a fixed-pitch font, unwrapped.
+    bool table = false;
 
     std::string shownTitle() const { return title.empty() ? std::string(kProgramTitle) : title; }
 };

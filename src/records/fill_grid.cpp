@@ -79,7 +79,9 @@ void findStaleCompRatios(FillGridContext& context) {
         const std::string& profile = grid.cell(r, kGridProfileColumn);
         if (blankAfterTrim(profile) || profile.find("CP") == std::string::npos)
             continue;
-        if (blankAfterTrim(grid.cell(r, kGridCompRatioColumn))) {
+        const bool unfound = context.unfound &&
+                             context.unfound->contains(context.records.record(r), context.settings);
+        if (blankAfterTrim(grid.cell(r, kGridCompRatioColumn)) && !unfound) {
             context.CompRatiosStale = 1;
             return;
         }

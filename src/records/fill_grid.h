@@ -9,6 +9,7 @@
 #include "records/comment_boxes.h"
 #include "records/grid_model.h"
 #include "records/record_table.h"
+#include "records/unfound_comp_ratios.h"
 #include "shell/settings.h"
 
 namespace lt {
@@ -27,6 +28,8 @@ struct FillGridContext {
     // Recomputes every record's compression ratio; set once that calculation is built.
     // Without it a stale mark stays for the next fill.
     std::function<void()> recomputeCompRatios;
+    // Records whose ratio was not found this run; they are not stale.
+    const UnfoundCompRatios* unfound = nullptr;
 };
 
 void FillGrid(FillGridContext& context);

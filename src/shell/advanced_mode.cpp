@@ -23,6 +23,8 @@ void AdvancedModeDialogue::logoClick() {
             if (UpdateForm_)
                 UpdateForm_();
             dialogs_.show("Advanced Mode");
+            if (SwitchToTC_)
+                SwitchToTC_();
         }
     }
     armed_ = false;

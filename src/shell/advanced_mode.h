@@ -15,10 +15,11 @@ inline constexpr int kRightButton = 2;
 
 class AdvancedModeDialogue {
   public:
+    // SwitchToTC runs once the mode is on: the mode's buttons come with the set-up.
     AdvancedModeDialogue(WindowState& window, Dialogs& dialogs, ServiceSettings codes,
-                         std::function<void()> UpdateForm)
+                         std::function<void()> UpdateForm, std::function<void()> SwitchToTC = {})
         : window_(window), dialogs_(dialogs), codes_(std::move(codes)),
-          UpdateForm_(std::move(UpdateForm)) {}
+          UpdateForm_(std::move(UpdateForm)), SwitchToTC_(std::move(SwitchToTC)) {}
 
     void logoMouseDown(int button);
     void logoClick();
@@ -29,6 +30,7 @@ class AdvancedModeDialogue {
     Dialogs& dialogs_;
     ServiceSettings codes_;
     std::function<void()> UpdateForm_;
+    std::function<void()> SwitchToTC_;
     bool armed_ = false;
 };
 

@@ -63,7 +63,8 @@ void Program::FillGrid() {
                             host.events,
                             textMeasure(),
                             hooks.markBaselineRow,
-                            hooks.recomputeCompRatios};
+                            hooks.recomputeCompRatios,
+                            &unfoundCompRatios};
     lt::FillGrid(context);
 }
 

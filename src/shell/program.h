@@ -14,6 +14,7 @@
 #include "records/grid_mouse.h"
 #include "records/record_table.h"
 #include "records/saved_records.h"
+#include "records/unfound_comp_ratios.h"
 #include "shell/config_file.h"
 #include "shell/fixed_text_measure.h"
 #include "shell/host_services.h"
@@ -107,6 +108,7 @@ class Program {
     RecordTable records;
     GridModel grid;
     CommentBoxes comments;
+    UnfoundCompRatios unfoundCompRatios;
     MainWindowModel layout;
     MenuModel menu;
     TipTimer tipTimer;

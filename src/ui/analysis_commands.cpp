@@ -32,15 +32,17 @@ void setBackground(QWidget& widget, int colour) {
 
 AnalysisCommands::AnalysisCommands(Program& program, QWidget& client, QObject* parent)
     : QObject(parent), program_(program), client_(client),
-      pump_(program.host.events, [this] { showPleaseWait(); }), context_{program.folder,
-                                                                         program.settings,
-                                                                         program.window,
-                                                                         program.records,
-                                                                         program.host.dialogs,
-                                                                         pump_,
-                                                                         state_,
-                                                                         &program.grid,
-                                                                         [&program] { return program.writeSavedRecords(); }} {
+      pump_(program.host.events, [this] { showPleaseWait(); }),
+      context_{program.folder,
+               program.settings,
+               program.window,
+               program.records,
+               program.host.dialogs,
+               pump_,
+               state_,
+               &program.grid,
+               [&program] { return program.writeSavedRecords(); },
+               &program.unfoundCompRatios} {
     panel_ = new ServicePanelView(program.link.panel(), program.host.dialogs, program.host.events,
                                   &client);
     pleaseWait_ = new QGroupBox(QStringLiteral("Please Wait"), &client);

@@ -55,12 +55,22 @@ GraphViewController::GraphViewController(Program& program, QWidget& graphArea, Q
                                   if (exitProgram_)
                                       exitProgram_();
                               },
-                              [this] { updateForm(); }}),
+                              [this] { updateForm(); },
+                              [this] {
+                                  showGraphState();
+                                  emit changed();
+                              }}),
       baseline_(BaselineHost{program.grid, program.settings, program.window.DataFileName,
                              program.folder, program.host.dialogs, program.host.events,
                              [this] { updateForm(); }}),
-      advanced_(program.window, program.host.dialogs, loadServiceSettings(program.folder.root),
-                [this] { updateForm(); }),
+      advanced_(
+          program.window, program.host.dialogs, loadServiceSettings(program.folder.root),
+          [this] { updateForm(); },
+          [this] {
+              program_.SwitchToTC();
+              // A graph on screen stays.
+              showGraphState();
+          }),
       help_{program.folder, program.host.dialogs, program.host.events, launcher_} {
     view_->setGeometry(graphArea.rect());
     view_->attach(engine_, graph_);
@@ -141,7 +151,7 @@ void GraphViewController::redrawSoon() {
         redrawPending_ = false;
         view_->setGeometry(graphArea_.rect());
         view_->fitAreaToWidget();
-        graph_.redraw();
+        graph_.redrawForNewSize();
         showGraphState();
         emit changed();
     });

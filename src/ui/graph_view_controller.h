@@ -21,6 +21,21 @@
 
 namespace lt::ui {
 
+// Viewers start through the system, or through the launcher a test routes them to.
+class ViewerLauncher : public Launcher {
+  public:
+    void routeTo(Launcher* target) { target_ = target; }
+    bool startDetached(const std::string& program,
+                       const std::vector<std::string>& arguments) override {
+        return target_ ? target_->startDetached(program, arguments)
+                       : system_.startDetached(program, arguments);
+    }
+
+  private:
+    QtLauncher system_;
+    Launcher* target_ = nullptr;
+};
+
 class GraphViewController : public QObject {
     Q_OBJECT
 
@@ -44,6 +59,7 @@ class GraphViewController : public QObject {
     ProfileGraph& graph() { return graph_; }
     BaselineCommands& baseline() { return baseline_; }
     GraphEngine& engine() { return engine_; }
+    ViewerLauncher& launcher() { return launcher_; }
 
   signals:
     // The program's models changed; the window shows them again.
@@ -61,7 +77,7 @@ class GraphViewController : public QObject {
     Program& program_;
     QWidget& graphArea_;
     GraphView* view_;
-    QtLauncher launcher_;
+    ViewerLauncher launcher_;
     GraphEventPump pump_;
     CompRatioState compRatio_;
     AnalysisContext analysis_;

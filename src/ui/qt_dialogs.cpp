@@ -1,8 +1,14 @@
 #include "ui/qt_dialogs.h"
 
+#include <QEvent>
 #include <QFileDialog>
 #include <QInputDialog>
-#include <QMessageBox>
+#include <QTimer>
+#include <QWindow>
+#include <functional>
+#include <utility>
+
+#include "ui/qt_dialogs_message_box.h"
 
 namespace lt::ui {
 
@@ -21,41 +27,41 @@ std::string fromQt(const QString& text) {
 
 namespace {
 
-QMessageBox::Icon qtIcon(Icon icon) {
-    switch (icon) {
-    case Icon::Question:
-        return QMessageBox::Question;
-    case Icon::Information:
-        return QMessageBox::Information;
-    case Icon::Exclamation:
-        return QMessageBox::Warning;
-    case Icon::Critical:
-        return QMessageBox::Critical;
-    case Icon::None:
-        break;
+// Tells when a widget has come up on screen: shown, then exposed, which is
+// when the window manager has placed it (a box centred over a window that is
+// not placed yet would land at the screen's corner).
+class ShowWatch : public QObject {
+  public:
+    ShowWatch(QWidget& widget, std::function<void()> placed)
+        : widget_(&widget), placed_(std::move(placed)) {
+        poll_.setInterval(kPollMs);
+        connect(&poll_, &QTimer::timeout, this, [this] {
+            const QWindow* window = widget_ ? widget_->windowHandle() : nullptr;
+            if ((window && window->isExposed()) || ++polls_ * kPollMs >= kLongestWaitMs) {
+                poll_.stop();
+                placed_();
+            }
+        });
+        widget.installEventFilter(this);
     }
-    return QMessageBox::NoIcon;
-}
 
-struct ButtonSet {
-    QList<QMessageBox::StandardButton> buttons;
-    QList<Answer> answers;
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && !poll_.isActive()) {
+            polls_ = 0;
+            poll_.start();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    static constexpr int kPollMs = 10;
+    static constexpr int kLongestWaitMs = 2000;
+    QPointer<QWidget> widget_;
+    std::function<void()> placed_;
+    QTimer poll_;
+    int polls_ = 0;
 };
-
-ButtonSet buttonsOf(Buttons buttons) {
-    switch (buttons) {
-    case Buttons::Ok:
-        return {{QMessageBox::Ok}, {Answer::Ok}};
-    case Buttons::OkCancel:
-        return {{QMessageBox::Ok, QMessageBox::Cancel}, {Answer::Ok, Answer::Cancel}};
-    case Buttons::YesNo:
-        return {{QMessageBox::Yes, QMessageBox::No}, {Answer::Yes, Answer::No}};
-    case Buttons::YesNoCancel:
-        return {{QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel},
-                {Answer::Yes, Answer::No, Answer::Cancel}};
-    }
-    return {{QMessageBox::Ok}, {Answer::Ok}};
-}
 
 QString qtFilter(const std::string& filter) {
     // "All Files (*.*)|*.*" -> "All Files (*)"
@@ -67,24 +73,43 @@ QString qtFilter(const std::string& filter) {
 
 } // namespace
 
+QtDialogs::QtDialogs(QWidget* parent) {
+    setParent(parent);
+}
+
+QtDialogs::~QtDialogs() {
+    // The window never showed: the notices still reach the user.
+    parent_ = nullptr;
+    showHeld();
+}
+
+void QtDialogs::setParent(QWidget* parent) {
+    parent_ = parent;
+    parentShown_ = parent_ && parent_->isVisible();
+    showWatch_.reset();
+    if (!parent_)
+        return;
+    showWatch_ = std::make_unique<ShowWatch>(*parent_, [this] {
+        if (parentShown_)
+            return;
+        parentShown_ = true;
+        showHeld();
+    });
+}
+
+void QtDialogs::showHeld() {
+    const std::vector<MessageBox> held = std::exchange(held_, {});
+    for (const MessageBox& box : held)
+        message(box);
+}
+
 Answer QtDialogs::message(const MessageBox& box) {
-    QMessageBox dialog(parent_);
-    dialog.setWindowTitle(toQt(box.shownTitle()));
-    dialog.setText(toQt(box.text));
-    dialog.setIcon(qtIcon(box.icon));
-    const ButtonSet set = buttonsOf(box.buttons);
-    QMessageBox::StandardButtons all;
-    for (auto b : set.buttons)
-        all |= b;
-    dialog.setStandardButtons(all);
-    const int defaultIndex = std::clamp(box.defaultButton, 0, static_cast<int>(set.buttons.size()) - 1);
-    dialog.setDefaultButton(set.buttons[defaultIndex]);
-    const int clicked = dialog.exec();
-    for (qsizetype i = 0; i < set.buttons.size(); ++i)
-        if (clicked == set.buttons[i])
-            return set.answers[i];
-    // Closing the box counts as its cancel button, or its only button.
-    return box.buttons == Buttons::YesNo ? Answer::No : set.answers.back();
+    if (box.buttons == Buttons::Ok && parent_ && !parentShown_) {
+        held_.push_back(box);
+        return Answer::Ok;
+    }
+    ProgramMessageBox dialog(box, parent_);
+    return dialog.answer(dialog.exec());
 }
 
 std::optional<std::string> QtDialogs::input(const InputBox& box) {

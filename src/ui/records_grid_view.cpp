@@ -32,7 +32,6 @@ RecordsGridView::RecordsGridView(Program& program, QWidget* parent)
     horizontalHeader()->setMinimumSectionSize(1);
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &RecordsGridView::selectionMoved);
-    connect(this, &QTableView::clicked, this, &RecordsGridView::rowClicked);
 }
 
 void RecordsGridView::refresh() {
@@ -140,6 +139,13 @@ void RecordsGridView::mousePressEvent(QMouseEvent* event) {
         return; // the right button has no command; the selection stays
     }
     QTableView::mousePressEvent(event);
+    // The click is taken with its press. Leaving the comment box refills the
+    // grid, which lets pending events run before this press is handled: a
+    // release queued with it would be handled first, and a click that waited
+    // for its release would be lost, leaving the comment box empty.
+    const QModelIndex index = indexAt(event->position().toPoint());
+    if (event->button() == Qt::LeftButton && index.isValid())
+        rowClicked(index);
 }
 
 QItemSelectionModel::SelectionFlags RecordsGridView::selectionCommand(const QModelIndex& index,

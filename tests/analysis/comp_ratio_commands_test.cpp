@@ -54,6 +54,30 @@ TEST(UpdateCompRatios, RecomputesEveryRecordWithAProfileAndSaves) {
     EXPECT_EQ(f.saves, 1);
 }
 
+// A profile without a pressure trace (as record 2 of the shipped example)
+// yields no ratio: the record keeps empty fields, and the run remembers it
+// was looked for, so the grid's refill does not recompute and save again.
+TEST(UpdateCompRatios, ARatioThatCannotBeFoundIsRememberedNotWritten) {
+    test::AnalysisFixture f;
+    f.settings.FindCompRatio = 1;
+    UnfoundCompRatios unfound;
+    f.context.unfound = &unfound;
+    f.addMeasurement(pressureProfile(9), "CP0000001.txt");
+    sim::CamModel withoutPressure;
+    f.addMeasurement(sim::synthesize(withoutPressure), "CP0000002.txt");
+    f.records.addAtEnd(CamRecord{}); // no profile: not looked for
+
+    UpdateCompRatios(f.context);
+
+    EXPECT_NEAR(parseNumber(f.records.record(1).fields[field::CompRatio]), 9, 0.3);
+    for (int k = field::CompRatio; k <= field::Leakage; ++k)
+        EXPECT_EQ(f.records.record(2).fields[static_cast<std::size_t>(k)], "") << k;
+    EXPECT_FALSE(unfound.contains(f.records.record(1), f.settings));
+    EXPECT_TRUE(unfound.contains(f.records.record(2), f.settings));
+    EXPECT_FALSE(unfound.contains(f.records.record(3), f.settings));
+    EXPECT_EQ(f.saves, 1);
+}
+
 TEST(ProfileNames, OnlyPlainFileNamesAreUsed) {
     for (const char* name : {"CP0000001.txt", "GM 602", "CP..txt"})
         EXPECT_TRUE(isPlainFileName(name)) << name;

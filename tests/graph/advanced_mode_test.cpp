@@ -10,7 +10,13 @@ struct AdvancedFixture {
     WindowState window;
     ScriptedDialogs dialogs;
     int updates = 0;
-    AdvancedModeDialogue dialogue{window, dialogs, ServiceSettings{}, [this] { ++updates; }};
+    int setUps = 0;
+    std::size_t boxesBeforeSetUp = 0;
+    AdvancedModeDialogue dialogue{window, dialogs, ServiceSettings{}, [this] { ++updates; },
+                                  [this] {
+                                      ++setUps;
+                                      boxesBeforeSetUp = dialogs.messages.size();
+                                  }};
 };
 
 TEST(AdvancedMode, LeftClickWithoutRightPressDoesNothing) {
@@ -53,6 +59,9 @@ TEST(AdvancedMode, AnswersToTheTwoQuestions) {
             EXPECT_EQ(f.dialogs.inputs[1].prompt, "CO");
         }
         EXPECT_EQ(f.updates, c.on ? 1 : 0);
+        // The mode's buttons come with a mode set-up, after the message.
+        EXPECT_EQ(f.setUps, c.on ? 1 : 0) << label;
+        EXPECT_EQ(f.boxesBeforeSetUp, c.on ? 1u : 0u) << label;
         // Only success is answered; a wrong code is not reported.
         EXPECT_EQ(f.dialogs.texts(),
                   c.on ? std::vector<std::string>{"Advanced Mode"} : std::vector<std::string>{});

@@ -17,10 +17,43 @@ using namespace lt;
 
 namespace {
 
+// Notes what the window shows at the moment each box comes up.
+struct WindowAtBox {
+    std::string text;
+    bool gridHidden;
+    QString graphCaption;
+    bool logoHidden;
+};
+
+class WindowWatchingDialogs : public test::ScriptedDialogs {
+  public:
+    Answer message(const MessageBox& box) override {
+        if (watch)
+            seen.push_back(watch(box));
+        return ScriptedDialogs::message(box);
+    }
+    std::function<WindowAtBox(const MessageBox&)> watch;
+    std::vector<WindowAtBox> seen;
+};
+
+class RecordingLauncher : public Launcher {
+  public:
+    explicit RecordingLauncher(bool viewerFound) : viewerFound_(viewerFound) {}
+    bool startDetached(const std::string& program,
+                       const std::vector<std::string>& arguments) override {
+        started.push_back(program + " " + arguments.at(0));
+        return viewerFound_;
+    }
+    std::vector<std::string> started;
+
+  private:
+    bool viewerFound_;
+};
+
 // The window on a home folder with the shipped files, opened on "Example".
 struct Fixture {
     test::TempFolder home;
-    test::ScriptedDialogs dialogs;
+    WindowWatchingDialogs dialogs;
     test::CountingEventPump events;
     test::VirtualClock clock;
     Program program{ProgramFolder{home.path()}, {dialogs, events, clock}};
@@ -38,6 +71,12 @@ struct Fixture {
     }
     ui::MainWindowControls& controls() { return window->controls(); }
     void choose(const char* menuItem) { window->mainMenu().action(menuItem)->trigger(); }
+    void watchTheWindowAtEachBox() {
+        dialogs.watch = [this](const MessageBox& box) {
+            return WindowAtBox{box.text, controls().grid->isHidden(), controls().graph->text(),
+                               controls().logo->isHidden()};
+        };
+    }
     ui::GraphView& view() { return *window->findChild<ui::GraphView*>("GraphView"); }
 };
 
@@ -92,6 +131,68 @@ class GraphWindowTest : public QObject {
         QVERIFY(!f.controls().grid->isHidden());
     }
 
+    // The report notice, the no-viewer box and the Advanced Mode diagnostics
+    // come up over what the graph has changed so far: the grid is hidden
+    // before the profile is read; the caption and the logo change before the
+    // report.
+    void messagesOfTheGraphShowOverWhatItChanged() {
+        Fixture f;
+        RecordingLauncher noViewer(false);
+        f.window->graphController().launcher().routeTo(&noViewer);
+        f.choose("mnuReportInclude");
+        f.program.window.AdvancedMode = 1;
+        f.watchTheWindowAtEachBox();
+        QTest::mouseClick(f.controls().graph, Qt::LeftButton);
+
+        QCOMPARE(f.dialogs.seen.size(), std::size_t{3});
+        const WindowAtBox& diagnostics = f.dialogs.seen[0];
+        QVERIFY(diagnostics.text.find("Cycle  Description") != std::string::npos);
+        QVERIFY(diagnostics.gridHidden);
+        for (const WindowAtBox& box : {f.dialogs.seen[1], f.dialogs.seen[2]}) {
+            QVERIFY2(box.gridHidden, box.text.c_str());
+            QCOMPARE(box.graphCaption, QStringLiteral("Turn Off Graph"));
+            QVERIFY2(box.logoHidden, box.text.c_str());
+        }
+        QVERIFY(f.dialogs.seen[1].text.starts_with("When you are finished viewing"));
+        QVERIFY(f.dialogs.seen[2].text.starts_with("An appropriate viewer was not found"));
+        QVERIFY(!noViewer.started.empty());
+    }
+
+    // Dragging the window's edge resizes it in many steps: each redraws the
+    // graph at the new size, and none runs the report or the hand-off again.
+    void resizingRedrawsTheGraphOnly() {
+        Fixture f;
+        RecordingLauncher viewer(true);
+        f.window->graphController().launcher().routeTo(&viewer);
+        f.choose("mnuReportInclude");
+        f.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+        f.program.window.LaunchedByKestrova = 1; // each graph writes the hand-off too
+        QTest::mouseClick(f.controls().graph, Qt::LeftButton);
+        QCOMPARE(viewer.started.size(), std::size_t{1});
+        const auto report = f.home / "CamEvents.txt";
+        const auto handOff = f.home / "KestrovaOut.txt";
+        QVERIFY(std::filesystem::exists(report) && std::filesystem::exists(handOff));
+        std::filesystem::remove(report);
+        std::filesystem::remove(handOff);
+        const std::size_t boxes = f.dialogs.messages.size();
+        const QSize panelBefore = f.view().canvases()[0].size();
+
+        for (int step = 1; step <= 6; ++step) {
+            f.window->resize(f.window->width() + 15, f.window->height() + 10);
+            QTest::qWait(10);
+        }
+        QTest::qWait(50);
+        QCOMPARE(viewer.started.size(), std::size_t{1});
+        QVERIFY(!std::filesystem::exists(report));
+        QVERIFY(!std::filesystem::exists(handOff));
+        QCOMPARE(f.dialogs.messages.size(), boxes);
+        const QImage panel = f.view().canvases()[0].toImage();
+        QVERIFY(panel.size() != panelBefore);
+        QVERIFY(pixelsOf(panel, qRgb(255, 0, 0)) > 100); // the exhaust, drawn at the new size
+        QCOMPARE(f.controls().graph->text(), QStringLiteral("Turn Off Graph"));
+    }
+
     void menuCommandsChangeTheirSettings() {
         Fixture f;
         f.choose("mnuLineThickest");
@@ -118,6 +219,29 @@ class GraphWindowTest : public QObject {
         QCOMPARE(f.dialogs.texts().back(), std::string("Advanced Mode"));
         QVERIFY(f.window->mainMenu().action("mnuShowRPM")->isVisible());
         QVERIFY(std::filesystem::exists(f.home / "ServiceSettings.txt"));
+    }
+
+    // Its service buttons show as soon as the mode is on; a graph on screen stays.
+    void advancedModeShowsItsButtonsAtOnce() {
+        for (const bool graphShowing : {false, true}) {
+            Fixture f;
+            f.window->show();
+            QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+            if (graphShowing)
+                QTest::mouseClick(f.controls().graph, Qt::LeftButton);
+            f.dialogs.type("73814");
+            f.dialogs.type("KZV");
+            QTest::mousePress(f.controls().logo, Qt::RightButton);
+            QTest::mouseRelease(f.controls().logo, Qt::RightButton);
+            QTest::mouseClick(f.controls().logo, Qt::LeftButton);
+            QCOMPARE(f.dialogs.texts().back(), std::string("Advanced Mode"));
+            ui::AnalysisCommands& analysis = f.window->analysisCommands();
+            QVERIFY(analysis.camDataButton().isVisible());
+            QVERIFY(analysis.pidButton().isVisible());
+            QCOMPARE(f.controls().grid->isHidden(), graphShowing);
+            QCOMPARE(f.controls().graph->text(), graphShowing ? QStringLiteral("Turn Off Graph")
+                                                              : QStringLiteral("Graph Profile"));
+        }
     }
 };
 

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "grid_fixtures.h"
 #include "records/grid_columns.h"
+#include "records/unfound_comp_ratios.h"
 
 namespace lt {
 namespace {
@@ -121,6 +124,77 @@ TEST(FillGrid, StaleCompressionRatiosAreRecomputedOnce) {
     complete.records.addAtEnd(recordWith({{39, "  "}}));
     complete.fill();
     EXPECT_EQ(complete.CompRatiosStale, 0);
+}
+
+// A profile without a pressure trace yields no ratio: once looked for in
+// this run, it no longer marks the ratios stale, until something the ratio
+// depends on changes.
+TEST(FillGrid, ARatioNotFoundThisRunStaysUnstaleUntilItsInputsChange) {
+    const struct {
+        const char* what;
+        std::function<void(GridBench&)> change;
+        int recomputes;
+    } cases[] = {
+        {"nothing changed", [](GridBench&) {}, 0},
+        {"a ratio setting", [](GridBench& b) { b.settings.CRSettings[12] = "1.8"; }, 1},
+        {"the sensor range", [](GridBench& b) { b.settings.CRSettings[2] = "250"; }, 1},
+        {"the record's profile",
+         [](GridBench& b) { b.records.record(2).fields[field::ProfileFile] = "CP0000007.txt"; }, 1},
+        {"a new record without a ratio",
+         [](GridBench& b) {
+             const std::vector<CamRecord> added{recordWith({{39, "CP0000009.txt"}})};
+             b.records.insertAtTop(added);
+         },
+         1},
+        {"a new record with its ratio",
+         [](GridBench& b) {
+             const std::vector<CamRecord> added{recordWith({{39, "CP0000009.txt"}, {40, "8"}})};
+             b.records.insertAtTop(added);
+         },
+         0},
+        {"the comment (the record's name)", [](GridBench& b) { b.records.comment(2) = "Renamed"; },
+         0},
+    };
+    for (const auto& c : cases) {
+        GridBench bench(true);
+        bench.records.addAtEnd(recordWith({{39, "CP0000001.txt"}, {40, "9.5"}}));
+        bench.records.addAtEnd(recordWith({{39, "CP0000002.txt"}, {27, "0.0878906"}}));
+        UnfoundCompRatios unfound;
+        unfound.remember(bench.records.record(2), bench.settings);
+        int recomputes = 0;
+        const auto fill = [&] {
+            FillGridContext context = bench.context();
+            // As the recompute does: it notes the ratios it cannot find.
+            context.recomputeCompRatios = [&] {
+                ++recomputes;
+                for (int r = 1; r <= bench.records.NumCamRecords(); ++r)
+                    if (bench.records.record(r).fields[field::CompRatio].empty())
+                        unfound.remember(bench.records.record(r), bench.settings);
+            };
+            context.unfound = &unfound;
+            FillGrid(context);
+        };
+        fill();
+        EXPECT_EQ(recomputes, 0) << c.what;
+        c.change(bench);
+        fill();
+        fill();
+        EXPECT_EQ(recomputes, c.recomputes) << c.what;
+        EXPECT_EQ(bench.CompRatiosStale, 0) << c.what;
+    }
+
+    // The menu's "Find Compression Ratio" marks them stale itself.
+    GridBench bench(true);
+    bench.records.addAtEnd(recordWith({{39, "CP0000002.txt"}}));
+    UnfoundCompRatios unfound;
+    unfound.remember(bench.records.record(1), bench.settings);
+    bench.CompRatiosStale = 1;
+    int recomputes = 0;
+    FillGridContext context = bench.context();
+    context.recomputeCompRatios = [&] { ++recomputes; };
+    context.unfound = &unfound;
+    FillGrid(context);
+    EXPECT_EQ(recomputes, 1);
 }
 
 TEST(FillGrid, AFailingStepIsReportedOnceAndTheRestStillFills) {

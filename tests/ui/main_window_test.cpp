@@ -5,13 +5,17 @@
 #include <QLabel>
 #include <QMenuBar>
 
+#include "box_closer.h"
+#include "core/home_folder.h"
 #include "core/text_lines.h"
 #include "records/grid_columns.h"
 #include "shell/config_file.h"
+#include "shipped_data.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_folder.h"
 #include "support/virtual_time.h"
 #include "ui/main_window.h"
+#include "ui/qt_dialogs.h"
 #include "ui/qt_text_measure.h"
 #include "ui/tip_window.h"
 #include "ui/twips.h"
@@ -202,6 +206,115 @@ class MainWindowTest : public QObject {
                 "However, you can assign a baseline graph record, or choose to change the time "
                 "or date by holding the 'Ctrl' key while clicking on one of the first 3 columns "
                 "on the left."));
+    }
+
+    // Leaving the comment box refills the grid, and the refill lets window
+    // events run: the click that took the focus must still show its record.
+    // Under X11 a click's release is often queued with its press: the second
+    // round holds the release back until the refill lets events run.
+    void clickWhileTheCommentBoxHasTheFocus() {
+        for (const bool releaseQueued : {false, true}) {
+            Fixture f;
+            f.events.onEvents = [] { QCoreApplication::processEvents(); };
+            f.window->show();
+            QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+            ui::CommentBox& box = *f.controls().recordComment;
+            QWidget* viewport = f.grid().viewport();
+            const auto clickRow = [&](int record) {
+                const QPoint at =
+                    f.grid().visualRect(f.grid().model()->index(record - 1, 3)).center();
+                if (!releaseQueued) {
+                    QTest::mouseClick(viewport, Qt::LeftButton, {}, at);
+                    return;
+                }
+                QCoreApplication::postEvent(viewport, new QMouseEvent(QEvent::MouseButtonRelease,
+                                                                      at, viewport->mapToGlobal(at),
+                                                                      Qt::LeftButton, Qt::NoButton,
+                                                                      Qt::NoModifier));
+                QTest::mousePress(viewport, Qt::LeftButton, {}, at);
+                QCoreApplication::processEvents();
+            };
+            const auto typeInBox = [&](const QString& text) {
+                box.setFocus();
+                QTRY_VERIFY(box.hasFocus());
+                QTest::keyClick(&box, Qt::Key_End, Qt::ControlModifier);
+                QTest::keyClicks(&box, text);
+            };
+
+            clickRow(1);
+            QCOMPARE(box.toPlainText(), QStringLiteral("Cam 1"));
+            typeInBox(QStringLiteral(" edited"));
+            clickRow(3);
+            QCOMPARE(f.program.grid.currentRow, 3);
+            QCOMPARE(box.toPlainText(), QStringLiteral("Cam 3"));
+            QCOMPARE(QString::fromStdString(f.program.records.comment(1)),
+                     QStringLiteral("Cam 1 edited"));
+            QCOMPARE(f.cell(0, 0), QStringLiteral("1 Cam 1 edited"));
+
+            // Every click from the box, not only the first.
+            typeInBox(QStringLiteral("x"));
+            clickRow(4);
+            QCOMPARE(box.toPlainText(), QStringLiteral("Cam 4"));
+            box.setFocus();
+            QTRY_VERIFY(box.hasFocus());
+            clickRow(2);
+            QCOMPARE(box.toPlainText(), QStringLiteral("Cam 2"));
+            QCOMPARE(QString::fromStdString(f.program.records.comment(3)),
+                     QStringLiteral("Cam 3x"));
+            QCOMPARE(QString::fromStdString(f.program.records.comment(4)), QStringLiteral("Cam 4"));
+        }
+    }
+
+    // With "Find Compression Ratio" on, record 2 of the shipped example has a
+    // profile without a pressure trace, so no ratio. It is looked for once a
+    // run: the recompute's notice shows once, over the window, and neither
+    // the activation nor leaving the comment box brings it back.
+    void startupRecomputeNoticeShowsOnceOverTheWindow() {
+        test::TempFolder home;
+        seedHomeFolder(home.path(), shippedData());
+        Settings stored;
+        stored.FindCompRatio = 1;
+        const auto example = home / "Lobetrack Files" / "Example";
+        stored.DataFilePath = example.string();
+        test::writeAll(home / "AFConfig.qmi", configText(stored));
+        ui::QtDialogs dialogs;
+        test::CountingEventPump events;
+        test::VirtualClock clock;
+        Program program(ProgramFolder{home.path()}, {dialogs, events, clock});
+        ui::MainWindow window(program);
+        dialogs.setParent(&window);
+        test::BoxCloser closer;
+        const QString saved = QStringLiteral("6 records saved.");
+
+        program.start({});
+        window.refresh();
+        window.show();
+        QTRY_COMPARE(program.window.ModeSetupCount, std::int16_t(2)); // the activation ran
+        QTRY_COMPARE(closer.count(saved), std::size_t{1});
+        QCOMPARE(closer.seen.front().parent, &window);
+        QVERIFY(closer.seen.front().parentVisible);
+
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        ui::CommentBox& box = *window.controls().recordComment;
+        QTableView& grid = *window.controls().grid;
+        for (int row : {2, 1}) {
+            box.setFocus();
+            QTRY_VERIFY(box.hasFocus());
+            QTest::mouseClick(grid.viewport(), Qt::LeftButton, {},
+                              grid.visualRect(grid.model()->index(row - 1, 3)).center());
+            QTRY_VERIFY(!box.hasFocus());
+        }
+        QTest::qWait(30);
+        QCOMPARE(closer.count(saved), std::size_t{1});
+        QCOMPARE(closer.seen.size(), std::size_t{1});
+        // Nothing stands in for the missing ratio, in the record or in the file.
+        for (int f = field::CompRatio; f <= field::Leakage; ++f)
+            QCOMPARE(program.records.record(2).fields[static_cast<std::size_t>(f)], std::string());
+        const auto lines = splitLines(test::readAll(example));
+        const auto profile = std::find(lines.begin(), lines.end(), "CP0000005.txt");
+        QVERIFY(lines.end() - profile > 3);
+        QCOMPARE(profile[1] + profile[2] + profile[3], std::string());
     }
 
     void typingACommentRenamesTheRecord() {
