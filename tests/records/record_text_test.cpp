@@ -54,12 +54,14 @@ TEST(RecordText, ACommentKeepsItsLinesButNoMarkerLine) {
 // A logger reply whose template name holds a line break, and one whose name
 // is the records list's end line: neither reaches the record as it came.
 TEST(RecordText, TheLoggerReplyIsStoredSafe) {
-    const auto reply = [](const std::string& name) {
-        return "Template: " + name + "\r\nTime: 10:00:00 01/02/26\r\nInt CL: 106 Exh CL: 114\r\n";
+    const auto decoded = [](const std::string& name) {
+        std::string reply =
+            "Template: " + name + "\r\nTime: 10:00:00 01/02/26\r\nInt CL: 106 Exh CL: 114\r\n";
+        return decodeRecordReply(reply);
     };
-    EXPECT_EQ(decodeRecordReply(reply("Street\n224")).fields[field::Template], "Street 224");
-    EXPECT_EQ(decodeRecordReply(reply("~~comments~~")).fields[field::Template], "");
-    const CamRecord plain = decodeRecordReply(reply("Street 224"));
+    EXPECT_EQ(decoded("Street\n224").fields[field::Template], "Street 224");
+    EXPECT_EQ(decoded("~~comments~~").fields[field::Template], "");
+    const CamRecord plain = decoded("Street 224");
     EXPECT_EQ(plain.fields[field::Template], "Street 224");
     EXPECT_EQ(plain.fields[field::Time], "10:00:00");
     EXPECT_EQ(plain.fields[field::IntCL], "106");
