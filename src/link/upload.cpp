@@ -47,6 +47,7 @@ UploadResult Upload::ReadDataFromLogger() {
     if (UploadBusy == 1)
         return UploadResult::Ended;
     PassEnd end = PassEnd::Done;
+    bool answered = true;
     {
         BusyGuard busy(UploadBusy);
         if (link_.hooks.graphShown && link_.hooks.graphShown()) {
@@ -57,6 +58,7 @@ UploadResult Upload::ReadDataFromLogger() {
         std::int16_t DoMatch = 0;
         ProfilePass = 1;
         end = ReadRecordedData(NextFileName, DoMatch);
+        answered = end != PassEnd::NoAnswer;
         // After a lost port the records pass would only add a second message;
         // after a failed profile write its first record would name a missing
         // file. Either way the logger keeps everything for the next upload.
@@ -64,10 +66,13 @@ UploadResult Upload::ReadDataFromLogger() {
             ProfilePass = 0;
             end = ReadRecordedData(NextFileName, DoMatch);
         }
+        answered = answered && end != PassEnd::NoAnswer && end != PassEnd::PortLost;
         link_.observer->uploadEnded();
     }
     link_.host.events.processEvents();
-    return end == PassEnd::WriteFailed ? UploadResult::WriteFailed : UploadResult::Ended;
+    if (end == PassEnd::WriteFailed)
+        return UploadResult::WriteFailed;
+    return answered ? UploadResult::Ended : UploadResult::NoAnswer;
 }
 
 PassEnd Upload::ReadRecordedData(std::string& NextFileName, std::int16_t& DoMatch) {
@@ -78,7 +83,7 @@ PassEnd Upload::ReadRecordedData(std::string& NextFileName, std::int16_t& DoMatc
     }
     LoggerPort line = link_.line();
     if (!line.OpenLoggerPort())
-        return PassEnd::Ended;
+        return PassEnd::NoAnswer;
     link_.host.events.processEvents();
     line.WakeLogger();
     if (line.lost()) {
@@ -104,7 +109,7 @@ PassEnd Upload::profilePass(LoggerPort& line, std::string& buffer, std::string& 
     line.WaitSeconds(1.5);
     const ReplyEnd reply = readReply(link_, line, ReplyKind::Profile, buffer);
     if (reply != ReplyEnd::Received)
-        return reply == ReplyEnd::PortLost ? PassEnd::PortLost : PassEnd::Ended;
+        return reply == ReplyEnd::PortLost ? PassEnd::PortLost : PassEnd::NoAnswer;
     if (buffer.size() < kShortestProfile) {
         NextFileName.clear();
         return PassEnd::Ended;
@@ -136,7 +141,7 @@ PassEnd Upload::recordsPass(LoggerPort& line, std::string& buffer, const std::st
         line.WaitSeconds(1.5);
         const ReplyEnd reply = readReply(link_, line, ReplyKind::Record, buffer);
         if (reply != ReplyEnd::Received)
-            return reply == ReplyEnd::PortLost ? PassEnd::PortLost : PassEnd::Ended;
+            return reply == ReplyEnd::PortLost ? PassEnd::PortLost : PassEnd::NoAnswer;
 
         const bool noData = containsNoCase(buffer, "NO DATA FOR RECORD");
         if ((buffer.size() < 10 && buffer.find("END") != std::string::npos) || (noData && k == 1)) {

@@ -14,7 +14,8 @@ inline constexpr const char* kRawCaptureFile = "TCFiles/TempRAW.txt";
 
 // How an upload ended, for a caller that must tell a failure from the rest.
 enum class UploadResult {
-    Ended,       // ran its course, or stopped with its message (time-outs, port faults)
+    Ended,       // ran its course, or stopped where the logger had nothing more
+    NoAnswer,    // a port that did not open, a logger that sent almost nothing or went away
     WriteFailed, // a profile file or the saved records file could not be written
 };
 
@@ -22,6 +23,7 @@ enum class UploadResult {
 enum class PassEnd {
     Done,        // the reply was processed
     Ended,       // ended early with its message; the next pass runs all the same
+    NoAnswer,    // no port or almost no reply, with its message; the next pass runs all the same
     PortLost,    // the port went away: the upload ends here
     WriteFailed, // a file could not be written: the upload ends here
 };

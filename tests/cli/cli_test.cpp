@@ -85,10 +85,21 @@ TEST(Cli, ResaveWithoutCompressionRatioDropsItsFields) {
 
 TEST(Cli, AFailedSavePrintsTheErrorAndFails) {
     test::TempFolder home;
-    const test::CliRun run =
-        test::runCli(home.path(), {"resave", "--file", (home / "no such folder" / "Engine").string()});
+    const test::CliRun run = test::runCli(
+        home.path(), {"resave", "--file", (home / "no such folder" / "Engine").string()});
     EXPECT_EQ(run.status, 1);
     EXPECT_TRUE(run.out.starts_with("ReadSavedCamDataEr: ")) << run.out;
+}
+
+// A script must tell an upload that never reached the logger from one that
+// found nothing new.
+TEST(Cli, AnUploadThatCannotReachTheLoggerFails) {
+    test::TempFolder home;
+    const std::string device = (home / "no such device").string();
+    const test::CliRun run = test::runCli(home.path(), {"--port", "1=" + device, "upload", "--no"});
+    EXPECT_EQ(run.status, 1) << run.out;
+    EXPECT_TRUE(run.out.starts_with("Com Port  1 is not valid.")) << run.out;
+    EXPECT_NE(run.out.find(device), std::string::npos) << run.out;
 }
 
 TEST(Cli, AProfileNameTooLongForTheSystemReadsAsAMissingProfile) {
@@ -135,14 +146,16 @@ TEST(Cli, RecordsPrintsTheGridOfTheChosenDisplay) {
         {"1", "Record             Time     Date     Lobe Se", true},
     };
     for (const auto& c : cases) {
-        const test::CliRun run = test::runCli(home.path(), {"records", "--display", c.display, "--file", data});
+        const test::CliRun run =
+            test::runCli(home.path(), {"records", "--display", c.display, "--file", data});
         ASSERT_EQ(run.status, 0) << c.display;
         const auto lines = splitLines(run.out);
         ASSERT_EQ(lines.size(), 7u) << "captions, five records and the empty last row";
         EXPECT_TRUE(lines[0].starts_with(c.firstCaptions)) << lines[0];
         EXPECT_EQ(lines[0].find("Time") != std::string::npos, c.showsTime) << c.display;
         EXPECT_TRUE(lines[1].starts_with("1 ")) << lines[1];
-        EXPECT_EQ(lines[6].find_first_not_of(' '), std::string::npos) << "the empty row is blanks only";
+        EXPECT_EQ(lines[6].find_first_not_of(' '), std::string::npos)
+            << "the empty row is blanks only";
     }
     EXPECT_EQ(test::runCli(home.path(), {"records", "--display", "6", "--file", data}).status, 2);
 }

@@ -44,7 +44,7 @@ TEST(UploadFaults, SilentLogger) {
         LinkBench::scenario(3, true, [](sim::ScenarioSetup& s) { s.faults.silent = true; }));
     saveOneRecord(bench);
     const std::string saved = readAll(bench.savedRecordsFile());
-    bench.link.ReadDataFromLogger();
+    EXPECT_EQ(bench.link.ReadDataFromLogger(), UploadResult::NoAnswer);
     EXPECT_EQ(bench.dialogs.texts(),
               (std::vector<std::string>{"1 records saved.", kWake, kAlmostNothing, kWake,
                                         kAlmostNothing}));
@@ -161,7 +161,7 @@ TEST(UploadFaults, PortGoneBetweenThePasses) {
     TamperingPort cable(bench.port);
     cable.opensLeft = 1;
     bench.link.attachPort(cable);
-    bench.link.ReadDataFromLogger();
+    EXPECT_EQ(bench.link.ReadDataFromLogger(), UploadResult::NoAnswer);
     EXPECT_EQ(bench.dialogs.texts(),
               (std::vector<std::string>{"1 records saved.",
                                         "Com Port  1 is not valid.  " + PortProblemsText() +
@@ -258,7 +258,7 @@ TEST(UploadFaults, UnpluggedWhileWaiting) {
                 unpluggedAt = bench.clock.secondsSinceMidnight();
             }
         };
-        bench.link.ReadDataFromLogger();
+        EXPECT_EQ(bench.link.ReadDataFromLogger(), UploadResult::NoAnswer) << c.name;
 
         EXPECT_GE(unpluggedAt, 0) << c.name;
         EXPECT_EQ(bench.dialogs.texts(), std::vector<std::string>{kPortClosed}) << c.name;
@@ -307,7 +307,7 @@ TEST(UploadFaults, FailedWrites) {
         LinkBench bench(LinkBench::scenario(3));
         fs::remove_all(bench.home / c.blockedFolder);
         writeAll(bench.home / c.blockedFolder, "not a folder");
-        bench.link.ReadDataFromLogger();
+        EXPECT_EQ(bench.link.ReadDataFromLogger(), UploadResult::WriteFailed) << c.name;
 
         const std::vector<std::string> texts = bench.dialogs.texts();
         ASSERT_FALSE(texts.empty()) << c.name;

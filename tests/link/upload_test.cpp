@@ -290,7 +290,7 @@ TEST(Upload, StopsAtTheFirstRecordSavedBefore) {
     std::vector<std::string> listed;
     bench.link.hooks().FillList = [&](std::string& text) { listed.push_back(text); };
 
-    bench.link.ReadDataFromLogger();
+    EXPECT_EQ(bench.link.ReadDataFromLogger(), UploadResult::Ended);
 
     EXPECT_EQ(bench.pieces(), joined({kProfileRequest, {"w"}, recordRequests(1, 4), kClockRead}));
     EXPECT_EQ(bench.dialogs.texts(),

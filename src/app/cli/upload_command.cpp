@@ -40,7 +40,7 @@ int runUpload(CliContext& context, const std::vector<std::string>& arguments) {
         link.attachUploadObserver(progress);
     const UploadResult result = link.ReadDataFromLogger();
     link.detachUploadObserver();
-    return result == UploadResult::WriteFailed ? 1 : 0;
+    return result == UploadResult::Ended ? 0 : 1;
 }
 
 } // namespace lt::cli
