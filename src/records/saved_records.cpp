@@ -197,10 +197,15 @@ bool ReadSavedCamData(SavedRecordsContext& context, SavedDataMode mode,
             context.records.clear();
             context.records.reserve(100);
             // Only a file that is there but cannot be read (a folder in its
-            // place, no permission) is worth a message.
+            // place, no permission) is worth a message, and only once: every
+            // activation of the window reads the file again.
+            const std::optional<UnreadFile> before = std::move(context.records.unreadFile);
             context.records.unreadFile.reset();
             if (!read.notFound()) {
-                report(*read.error);
+                const bool toldAlready = before && before->path == file &&
+                                         before->error.description == read.error->description;
+                if (!toldAlready)
+                    report(*read.error);
                 context.records.unreadFile = UnreadFile{file, *read.error};
             }
             return true;

@@ -368,6 +368,8 @@ TEST(SavedRecords, AFolderInTheDataFilesPlaceIsReportedNotThrown) {
     EXPECT_EQ(fx.dialogs.messages[0].text,
               "ReadSavedCamDataEr: Is a directory  full path:" + fx.defaultFile().string() +
                   "  Pth$:" + fx.folder.dataFolder().string());
+    EXPECT_TRUE(fx.read());
+    EXPECT_EQ(fx.dialogs.messages.size(), 1u) << "the next activation's read says it again";
 
     fx.records.addAtEnd(recordWith("new"));
     EXPECT_FALSE(fx.write()) << "a folder cannot be replaced by the records";
