@@ -1,6 +1,8 @@
 #include "cli_runner.h"
 
 #include <array>
+#include <cstdlib>
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -44,17 +46,32 @@ void collect(int outFd, int errFd, CliRun& run) {
     }
 }
 
+// Both ends of the child's standard error; false when they cannot be made.
+bool openErrorChannel(ErrorTo errorTo, int (&ends)[2]) {
+    if (errorTo == ErrorTo::Pipe)
+        return ::pipe(ends) == 0;
+    ends[0] = ::posix_openpt(O_RDWR | O_NOCTTY);
+    if (ends[0] < 0)
+        return false;
+    if (::grantpt(ends[0]) != 0 || ::unlockpt(ends[0]) != 0 ||
+        (ends[1] = ::open(::ptsname(ends[0]), O_RDWR | O_NOCTTY)) < 0) {
+        ::close(ends[0]);
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 CliRun runProgram(const std::string& program, const std::vector<std::string>& arguments,
-                  const Environment& environment) {
+                  const Environment& environment, ErrorTo errorTo) {
     std::vector<std::string> argv = {program};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
     int outPipe[2];
     int errPipe[2];
     if (::pipe(outPipe) != 0)
         return {};
-    if (::pipe(errPipe) != 0) {
+    if (!openErrorChannel(errorTo, errPipe)) {
         ::close(outPipe[0]);
         ::close(outPipe[1]);
         return {};

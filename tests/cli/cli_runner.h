@@ -19,9 +19,13 @@ struct CliRun {
 // Environment changes for the child: a name set to a value, or unset (nullopt).
 using Environment = std::map<std::string, std::optional<std::string>>;
 
+// Where the child's standard error goes: a pipe, as in a script, or a
+// terminal (a pseudo-terminal), as for a person at the keyboard.
+enum class ErrorTo { Pipe, Terminal };
+
 // The program with exactly these arguments.
 CliRun runProgram(const std::string& program, const std::vector<std::string>& arguments,
-                  const Environment& environment = {});
+                  const Environment& environment = {}, ErrorTo errorTo = ErrorTo::Pipe);
 
 // lobetracker-cli --home HOME arguments...
 CliRun runCli(const std::filesystem::path& home, const std::vector<std::string>& arguments);

@@ -9,19 +9,19 @@
 #include <filesystem>
 #include <span>
 
+#include "cli/cli_runner.h"
 #include "core/system_clock.h"
 #include "link/logger_link.h"
 #include "link/logger_port.h"
 #include "records/saved_records.h"
 #include "sim/scenario_setup.h"
-#include "support/sim_process.h"
 #include "support/scripted_dialogs.h"
+#include "support/sim_process.h"
 #include "support/temp_folder.h"
 #include "support/virtual_time.h"
 #include "ui/qt_event_pump.h"
 #include "ui/qt_serial_port.h"
 
-#include "cli_process.h"
 #include "watched_ports.h"
 
 namespace lt::test {
@@ -293,9 +293,10 @@ TEST_F(UploadEndToEnd, CommandLineUpload) {
         writeAll(cliHome / "blocked", "a file where a folder should be");
         const fs::path dataFile = c.writable ? cliHome / "Engine.qmi" : cliHome / "blocked" / "E";
         const CliRun run =
-            runCli({"--home", cliHome.path().string(), "--port", "1=" + sim->device(), "upload",
-                    "--no", "--file", dataFile.string()},
-                   c.errOnTerminal);
+            runProgram(LOBETRACKER_CLI,
+                       {"--home", cliHome.path().string(), "--port", "1=" + sim->device(), "upload",
+                        "--no", "--file", dataFile.string()},
+                       {}, c.errOnTerminal ? ErrorTo::Terminal : ErrorTo::Pipe);
 
         EXPECT_EQ(run.status, c.writable ? 0 : 1) << run.out;
         EXPECT_EQ(run.out.find("records saved.") != std::string::npos, c.writable) << run.out;
