@@ -148,7 +148,7 @@ TEST_F(UploadEndToEnd, SimulatorKilledInTheMiddleOfARecord) {
     const std::string savedBefore = readAll(home / "Lobetrack Files" / "SavedCamData.qmi");
     dialogs.messages.clear();
 
-    CableCutter cutter(*port, "OR3\r", 120, [&] { sim->stop(SIGKILL); });
+    CableCutter cutter(*port, "OR3\r", 120, -1, [&] { sim->stop(SIGKILL); });
     LoggerLink link(settings, window, records, folder, {dialogs, events, clock}, beforeRename);
     link.attachPort(cutter);
     link.ReadDataFromLogger();
@@ -222,7 +222,7 @@ TEST_F(UploadEndToEnd, SimulatorKilledWhileTheProgramWaits) {
         const CamRecord list[] = {earlier};
         const std::string savedBefore = saveEarlier(list);
 
-        QuietCableCutter cutter(*port, c.request, 100, 0.8, [&] { sim->stop(SIGKILL); });
+        CableCutter cutter(*port, c.request, 100, 0.8, [&] { sim->stop(SIGKILL); });
         LoggerLink link(settings, window, records, folder, {dialogs, events, clock}, beforeRename);
         link.attachPort(cutter);
         link.ReadDataFromLogger();
@@ -253,7 +253,7 @@ TEST_F(UploadEndToEnd, NewRecordsAboveTheOneSavedBefore) {
     const CamRecord list[] = {earlier};
     saveEarlier(list);
 
-    QuietCableCutter watched(*port, "", 0, 0, nullptr); // records what is sent, cuts nothing
+    CableCutter watched(*port, "", 0, 0, nullptr); // records what is sent, cuts nothing
     LoggerLink link(settings, window, records, folder, {dialogs, events, clock}, beforeRename);
     link.attachPort(watched);
     link.ReadDataFromLogger();
