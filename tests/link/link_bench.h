@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -134,6 +135,14 @@ class LinkBench {
         }
         return -1;
     }
+    // Records saved before the upload, in the table and the saved records file.
+    void saveBeforehand(std::span<const CamRecord> earlier) {
+        SavedRecordsContext context{records, settings, window.DataFileName, folder, dialogs,
+                                    events,  {}};
+        ReadSavedCamData(context, SavedDataMode::Append, earlier);
+        ReadSavedCamData(context, SavedDataMode::Write);
+    }
+
     std::filesystem::path profiles() const { return home / "Cam Profiles"; }
     std::filesystem::path savedRecordsFile() const {
         return home / "Lobetrack Files" / "SavedCamData.qmi";

@@ -28,15 +28,7 @@ void saveOneRecord(LinkBench& bench) {
     CamRecord earlier;
     earlier.fields[field::Template] = "EARLIER";
     const CamRecord records[] = {earlier};
-    SavedRecordsContext context{bench.records,
-                                bench.settings,
-                                bench.window.DataFileName,
-                                bench.folder,
-                                bench.dialogs,
-                                bench.events,
-                                {}};
-    ReadSavedCamData(context, SavedDataMode::Append, records);
-    ReadSavedCamData(context, SavedDataMode::Write);
+    bench.saveBeforehand(records);
 }
 
 TEST(UploadFaults, SilentLogger) {

@@ -277,15 +277,7 @@ TEST(Upload, StopsAtTheFirstRecordSavedBefore) {
         earlier[i].fields[field::Time] = "08:00:00";
     }
     earlier[0].fields[field::ProfileFile] = "CP0000003.txt";
-    SavedRecordsContext context{bench.records,
-                                bench.settings,
-                                bench.window.DataFileName,
-                                bench.folder,
-                                bench.dialogs,
-                                bench.events,
-                                {}};
-    ReadSavedCamData(context, SavedDataMode::Append, earlier);
-    ReadSavedCamData(context, SavedDataMode::Write);
+    bench.saveBeforehand(earlier);
     bench.dialogs.messages.clear();
     std::vector<std::string> listed;
     bench.link.hooks().FillList = [&](std::string& text) { listed.push_back(text); };
