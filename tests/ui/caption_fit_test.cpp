@@ -21,6 +21,7 @@
 #include "ui/graph_view_painter.h"
 #include "ui/main_window.h"
 #include "ui/twips.h"
+#include "window_bench.h"
 
 using namespace lt;
 
@@ -55,14 +56,7 @@ std::string wideRecordsText() {
     return w.text();
 }
 
-struct Fixture {
-    test::TempFolder home;
-    test::ScriptedDialogs dialogs;
-    test::CountingEventPump events;
-    test::VirtualClock clock;
-    Program program{ProgramFolder{home.path()}, {dialogs, events, clock}};
-    std::unique_ptr<ui::MainWindow> window;
-
+struct Fixture : test::WindowBench {
     // The shipped files, and a data file: the wide records, or "Example".
     Fixture(std::int16_t displayChoice, bool example) {
         seedHomeFolder(home.path(), shippedData());
@@ -73,13 +67,10 @@ struct Fixture {
         if (!example)
             test::writeAll(data, wideRecordsText());
         stored.DataFilePath = data.string();
-        test::writeAll(home / "AFConfig.qmi", configText(stored));
-        window = std::make_unique<ui::MainWindow>(program);
-        program.start({});
+        startWith(stored);
         window->show();
         window->refresh();
     }
-    ui::MainWindowControls& controls() { return window->controls(); }
 };
 
 QString message(const QString& what, const QString& text, int needed, int room) {

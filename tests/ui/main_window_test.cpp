@@ -19,6 +19,7 @@
 #include "ui/qt_text_measure.h"
 #include "ui/tip_window.h"
 #include "ui/twips.h"
+#include "window_bench.h"
 
 using namespace lt;
 
@@ -39,14 +40,7 @@ std::string dataFileText(int count) {
 }
 
 // A program started in a fresh home folder, and its window.
-struct Fixture {
-    test::TempFolder home;
-    test::ScriptedDialogs dialogs;
-    test::CountingEventPump events;
-    test::VirtualClock clock;
-    Program program{ProgramFolder{home.path()}, {dialogs, events, clock}};
-    std::unique_ptr<ui::MainWindow> window;
-
+struct Fixture : test::WindowBench {
     explicit Fixture(int records = 5, std::int16_t displayChoice = 0, bool findCompRatio = false) {
         Settings stored;
         stored.GridDisplayChoice = displayChoice;
@@ -55,12 +49,8 @@ struct Fixture {
         const auto data = home / "Lobetrack Files" / "Engine";
         test::writeAll(data, dataFileText(records));
         stored.DataFilePath = data.string();
-        test::writeAll(home / "AFConfig.qmi", configText(stored));
-        window = std::make_unique<ui::MainWindow>(program);
-        program.start({});
-        window->refresh();
+        startWith(stored);
     }
-    ui::MainWindowControls& controls() { return window->controls(); }
     QTableView& grid() { return *controls().grid; }
     QString caption(int col) { return grid().model()->headerData(col, Qt::Horizontal).toString(); }
     QString cell(int viewRow, int col) {

@@ -13,6 +13,7 @@
 #include "support/temp_folder.h"
 #include "support/virtual_time.h"
 #include "ui/main_window.h"
+#include "window_bench.h"
 
 using namespace lt;
 
@@ -25,22 +26,15 @@ sim::LoggerScenario scenarioWith(int records) {
     return sim::buildScenario(setup);
 }
 
-struct Fixture {
-    test::TempFolder home;
-    test::ScriptedDialogs dialogs;
-    test::CountingEventPump events;
-    test::VirtualClock clock;
-    Program program{ProgramFolder{home.path()}, {dialogs, events, clock}};
+struct Fixture : test::WindowBench {
     sim::LoggerModel logger{scenarioWith(2)};
     sim::SimulatedSerialPort port{logger, clock};
-    std::unique_ptr<ui::MainWindow> window;
 
     Fixture() {
         for (const char* folder : {"Lobetrack Files", "Cam Profiles"})
             std::filesystem::create_directories(home / folder);
         program.link.attachPort(port);
-        window = std::make_unique<ui::MainWindow>(program);
-        program.start({});
+        start();
         program.settings.ComPort[0] = 1;
         window->refresh();
     }
