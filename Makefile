@@ -3,7 +3,7 @@ BUILD      ?= build
 ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc)
 
-.PHONY: all deps build test test-asan demo bench clean
+.PHONY: all deps build check test test-asan demo bench clean
 
 all: build
 
@@ -16,14 +16,19 @@ $(BUILD)/build.ninja:
 build: deps $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS)
 
-$(ASAN_BUILD)/build.ninja:
+# Every test again, the windows (offscreen) and the programs in child processes
+# included, under AddressSanitizer and UndefinedBehaviorSanitizer. Configured
+# each time, so an older build folder gets these options too.
+test-asan: deps
 	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-	    -DLOBETRACKER_WITH_QT=OFF -DLOBETRACKER_SANITIZE=ON -DLOBETRACKER_BENCH=OFF
-
-# The logic tests again, under AddressSanitizer and UndefinedBehaviorSanitizer.
-test-asan: deps $(ASAN_BUILD)/build.ninja
+	    -DLOBETRACKER_WITH_QT=ON -DLOBETRACKER_SANITIZE=ON -DLOBETRACKER_BENCH=OFF
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
-	. scripts/runtime-dir.sh && cd $(ASAN_BUILD) && ctest -L logic --output-on-failure -j $(JOBS)
+	. scripts/runtime-dir.sh && cd $(ASAN_BUILD) && \
+	    QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# Everything but the real-time end-to-end tests: seconds, for while you work.
+check: build
+	. scripts/runtime-dir.sh && cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest -LE e2e -j $(JOBS)
 
 test: build
 	. scripts/runtime-dir.sh && cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
