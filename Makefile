@@ -1,9 +1,12 @@
 # The two commands of the README, and the builds behind them.
-BUILD      ?= build
-ASAN_BUILD ?= build-asan
-JOBS       ?= $(shell nproc)
+BUILD       ?= build
+ASAN_BUILD  ?= build-asan
+CLANG_BUILD ?= build-clang
+JOBS        ?= $(shell nproc)
+# Warnings are errors where CI runs (it sets CI=true), warnings elsewhere.
+WERROR      ?= $(if $(CI),ON,OFF)
 
-.PHONY: all deps build check test test-asan demo bench clean
+.PHONY: all deps build check test test-asan test-clang demo bench clean
 
 all: build
 
@@ -11,7 +14,7 @@ deps:
 	@scripts/install-deps.sh
 
 $(BUILD)/build.ninja:
-	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLOBETRACKER_WERROR=$(WERROR)
 
 build: deps $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS)
@@ -21,10 +24,21 @@ build: deps $(BUILD)/build.ninja
 # each time, so an older build folder gets these options too.
 test-asan: deps
 	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-	    -DLOBETRACKER_WITH_QT=ON -DLOBETRACKER_SANITIZE=ON -DLOBETRACKER_BENCH=OFF
+	    -DLOBETRACKER_WITH_QT=ON -DLOBETRACKER_SANITIZE=ON -DLOBETRACKER_BENCH=OFF \
+	    -DLOBETRACKER_WERROR=$(WERROR)
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	. scripts/runtime-dir.sh && cd $(ASAN_BUILD) && \
 	    QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# A second compiler sees what the first one misses: clang builds everything and
+# runs all but the end-to-end tests.
+test-clang:
+	@scripts/install-deps.sh --clang
+	CXX=clang++ cmake -S . -B $(CLANG_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	    -DLOBETRACKER_BENCH=OFF -DLOBETRACKER_WERROR=$(WERROR)
+	cmake --build $(CLANG_BUILD) -j $(JOBS)
+	. scripts/runtime-dir.sh && cd $(CLANG_BUILD) && \
+	    QT_QPA_PLATFORM=offscreen ctest -LE e2e --output-on-failure -j $(JOBS)
 
 # Everything but the real-time end-to-end tests: seconds, for while you work.
 check: build
@@ -41,4 +55,4 @@ bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(CLANG_BUILD)

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, testing and the demo need,
-# only those that are missing. --screenshots adds what scripts/screenshot.sh needs.
+# only those that are missing. --screenshots adds what scripts/screenshot.sh needs,
+# --clang the compiler of `make test-clang`.
 set -euo pipefail
 
 packages=(
@@ -10,10 +11,15 @@ packages=(
     xvfb xauth socat fonts-dejavu-core
 )
 
-# Screenshots of the window under Xvfb want a window manager and a grabber.
-if [ "${1:-}" = "--screenshots" ]; then
-    packages+=(openbox imagemagick xdotool)
-fi
+for extra in "$@"; do
+    case "$extra" in
+        # Screenshots of the window under Xvfb want a window manager and a grabber.
+        --screenshots) packages+=(openbox imagemagick xdotool) ;;
+        # The second compiler of `make test-clang`.
+        --clang) packages+=(clang) ;;
+        *) echo "install-deps.sh: unknown option $extra" >&2; exit 2 ;;
+    esac
+done
 
 missing=()
 for p in "${packages[@]}"; do
