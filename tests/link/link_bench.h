@@ -143,6 +143,15 @@ class LinkBench {
         ReadSavedCamData(context, SavedDataMode::Write);
     }
 
+    // What a later start reads back from the saved records file.
+    RecordTable rereadSavedRecords() {
+        RecordTable reread;
+        Settings stored;
+        std::string name;
+        SavedRecordsContext context{reread, stored, name, folder, dialogs, events, {}};
+        ReadSavedCamData(context, SavedDataMode::Read);
+        return reread;
+    }
     std::filesystem::path profiles() const { return home / "Cam Profiles"; }
     std::filesystem::path savedRecordsFile() const {
         return home / "Lobetrack Files" / "SavedCamData.qmi";

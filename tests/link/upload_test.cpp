@@ -73,12 +73,7 @@ TEST(Upload, FirstUploadStoresTheProfileAndTheRecords) {
     EXPECT_EQ(bench.records.record(2).fields[field::ProfileFile], "");
 
     // The saved records file holds the same records.
-    RecordTable reread;
-    Settings settings;
-    std::string name;
-    SavedRecordsContext context{reread,        settings,     name, bench.folder,
-                                bench.dialogs, bench.events, {}};
-    ReadSavedCamData(context, SavedDataMode::Read);
+    const RecordTable reread = bench.rereadSavedRecords();
     ASSERT_EQ(reread.NumCamRecords(), 3);
     EXPECT_EQ(reread.record(1).fields, bench.records.record(1).fields);
 
@@ -294,12 +289,7 @@ TEST(Upload, StopsAtTheFirstRecordSavedBefore) {
     EXPECT_EQ(bench.records.record(4).fields, earlier[0].fields);
     EXPECT_EQ(bench.records.record(5).fields, earlier[1].fields);
 
-    RecordTable reread;
-    Settings settings;
-    std::string name;
-    SavedRecordsContext again{reread,        settings,     name, bench.folder,
-                              bench.dialogs, bench.events, {}};
-    ReadSavedCamData(again, SavedDataMode::Read);
+    const RecordTable reread = bench.rereadSavedRecords();
     ASSERT_EQ(reread.NumCamRecords(), 5);
     for (int r = 1; r <= 5; ++r)
         EXPECT_EQ(reread.record(r).fields, bench.records.record(r).fields) << "record " << r;
