@@ -17,7 +17,8 @@
 #include "support/scripted_dialogs.h"
 #include "support/temp_folder.h"
 #include "support/virtual_time.h"
-#include "ui/graph_view.h"
+#include "shell/program.h"
+#include "ui/event_throttle.h"
 #include "ui/qt_canvas.h"
 
 namespace {
@@ -75,7 +76,10 @@ class QtEvents : public EventPump {
 // A home with a record and a baseline, each with a profile of one sample a
 // degree, and the graph drawing on offscreen panels.
 struct GraphBench {
-    explicit GraphBench(EventPump& pump) : events(pump) {
+    explicit GraphBench(EventPump& pump, ProgramView& view) : events(pump) {
+        program.attachView(view);
+        program.attachLauncher(viewer);
+        program.attachGraphCanvases({&canvases[0], &canvases[1], &canvases[2]});
         std::filesystem::create_directories(folder.root / kCamProfilesFolder);
         sim::CamModel model;
         model.crankingRpm = 1.0 / (6 * 0.005);
@@ -111,45 +115,39 @@ struct GraphBench {
                        sim::storedProfileFileText(synth.profileReply));
     }
 
-    test::TempFolder dir;
-    ProgramFolder folder{dir.path()};
-    Settings settings;
-    WindowState window;
-    RecordTable records;
-    GridModel grid;
-    test::ScriptedDialogs dialogs;
-    test::VirtualClock clock;
-    EventPump& events;
-    CompRatioState compRatio;
-    AnalysisContext analysis{folder, settings,  window,  records, dialogs,
-                             events, compRatio, nullptr, {}};
-    std::array<ui::QtCanvas, 3> canvases{ui::QtCanvas(ui::QtCanvas::Surface::Image),
-                                         ui::QtCanvas(ui::QtCanvas::Surface::Image),
-                                         ui::QtCanvas(ui::QtCanvas::Surface::Image)};
-    GraphEngine engine{GraphHost{settings, window, events, clock},
-                       {&canvases[0], &canvases[1], &canvases[2]}};
     struct NoViewer : Launcher {
         bool startDetached(const std::string&, const std::vector<std::string>&) override {
             return true;
         }
     } viewer;
-    ProfileGraph graph{ProfileGraphHost{engine,
-                                        settings,
-                                        window,
-                                        grid,
-                                        records,
-                                        folder,
-                                        dialogs,
-                                        events,
-                                        viewer,
-                                        profileReaderFor(analysis),
-                                        {},
-                                        {},
-                                        {}}};
+    test::TempFolder dir;
+    test::ScriptedDialogs dialogs;
+    test::VirtualClock clock;
+    EventPump& events;
+    Program program{ProgramFolder{dir.path()}, {dialogs, events, clock}};
+    ProgramFolder& folder = program.folder;
+    Settings& settings = program.settings;
+    WindowState& window = program.window;
+    RecordTable& records = program.records;
+    GridModel& grid = program.grid;
+    GraphEngine& engine = program.engine;
+    ProfileGraph& graph = program.graph;
+    std::array<ui::QtCanvas, 3> canvases{ui::QtCanvas(ui::QtCanvas::Surface::Image),
+                                         ui::QtCanvas(ui::QtCanvas::Surface::Image),
+                                         ui::QtCanvas(ui::QtCanvas::Surface::Image)};
 };
 
-void runGraphProfile(benchmark::State& state, EventPump& pump) {
-    GraphBench bench(pump);
+// Events as the window lets them run while it draws.
+struct WindowPaceView : HeadlessView {
+    ui::EventThrottle throttle;
+    void processEvents(EventPump& events) override {
+        if (throttle.due())
+            events.processEvents();
+    }
+};
+
+void runGraphProfile(benchmark::State& state, EventPump& pump, ProgramView& view) {
+    GraphBench bench(pump, view);
     for (auto _ : state)
         bench.graph.drawGraph();
     state.counters["points"] = static_cast<double>(bench.engine.listing.size());
@@ -157,14 +155,15 @@ void runGraphProfile(benchmark::State& state, EventPump& pump) {
 
 void BM_GraphProfileEventsEveryPoint(benchmark::State& state) {
     QtEvents events;
-    runGraphProfile(state, events);
+    HeadlessView everyPoint;
+    runGraphProfile(state, events, everyPoint);
 }
 BENCHMARK(BM_GraphProfileEventsEveryPoint)->Unit(benchmark::kMillisecond);
 
 void BM_GraphProfileWindowPump(benchmark::State& state) {
-    QtEvents inner;
-    ui::GraphEventPump events(inner, {});
-    runGraphProfile(state, events);
+    QtEvents events;
+    WindowPaceView windowPace;
+    runGraphProfile(state, events, windowPace);
 }
 BENCHMARK(BM_GraphProfileWindowPump)->Unit(benchmark::kMillisecond);
 

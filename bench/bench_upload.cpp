@@ -16,6 +16,7 @@
 #include "sim/simulated_serial_port.h"
 #include "support/sim_process.h"
 #include "support/scripted_dialogs.h"
+#include "support/scripted_link_client.h"
 #include "support/temp_folder.h"
 #include "support/virtual_time.h"
 #include "ui/qt_event_pump.h"
@@ -56,10 +57,11 @@ double floorSeconds(const sim::ScenarioSetup& setup, const DateTime& start) {
     test::ScriptedDialogs dialogs;
     test::VirtualClock clock(start);
     test::CountingEventPump events;
+    test::ScriptedLinkClient client;
     sim::LoggerModel logger(sim::buildScenario(setup));
     sim::SimulatedSerialPort port(logger, clock);
     LoggerLink link(home.settings, home.window, home.records, home.program,
-                    {dialogs, events, clock}, home.beforeRename);
+                    {dialogs, events, clock}, home.beforeRename, client);
     link.attachPort(port);
     link.ReadDataFromLogger();
     return clock.elapsed();
@@ -70,13 +72,14 @@ double wallSeconds(const sim::ScenarioSetup& setup, int& recordsUploaded) {
     test::ScriptedDialogs dialogs;
     SystemClock clock;
     ui::QtEventPump events;
+    test::ScriptedLinkClient client;
     test::SimProcess sim({"--records", std::to_string(setup.records), "--clock",
                           setup.clock.date + " " + setup.clock.time});
     PortDeviceSources devices;
     devices.commandLine[1] = sim.device();
     ui::QtSerialPort port(devices);
     LoggerLink link(home.settings, home.window, home.records, home.program,
-                    {dialogs, events, clock}, home.beforeRename);
+                    {dialogs, events, clock}, home.beforeRename, client);
     link.attachPort(port);
     const auto begin = std::chrono::steady_clock::now();
     link.ReadDataFromLogger();

@@ -11,6 +11,7 @@
 #include "ui/main_window.h"
 #include "ui/qt_dialogs.h"
 #include "ui/qt_event_pump.h"
+#include "ui/qt_launcher.h"
 #include "ui/qt_serial_port.h"
 
 int main(int argc, char* argv[]) {
@@ -50,6 +51,8 @@ int main(int argc, char* argv[]) {
     lt::Program program(lt::ProgramFolder{home}, {dialogs, events, clock});
     lt::ui::QtSerialPort serialPort(lt::ui::discoverPortDevices(options.portDevices, home));
     program.link.attachPort(serialPort);
+    lt::ui::QtLauncher viewers;
+    program.attachLauncher(viewers);
     // The window comes first: its font measures the record names the start-up fills in.
     lt::ui::MainWindow window(program);
     dialogs.setParent(&window);

@@ -1,14 +1,14 @@
 // What every logger exchange works with: the program's state it reads and
-// changes, the host, the serial port, and the window's hooks.
+// changes, the host, the serial port, and the program around it.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
-#include <vector>
 
 #include "core/host.h"
+#include "link/link_client.h"
 #include "link/logger_port.h"
 #include "link/upload_observer.h"
 #include "records/cam_record.h"
@@ -19,26 +19,6 @@
 #include "shell/window_state.h"
 
 namespace lt {
-
-struct ListingLines {
-    std::vector<std::string>* lines = nullptr;
-    std::size_t count = 0;
-};
-
-// What the window does for the link; a hook left empty is skipped.
-struct LinkHooks {
-    // The profile graph stands where the records grid is.
-    std::function<bool()> graphShown;
-    std::function<void()> FillGrid;
-    // The data listing, with segments on; the listing may change the text.
-    std::function<void(std::string& TotalInstr)> FillList;
-    // The listing's lines and how many of them the RPM noise edit takes
-    // (those before the selected line); no lines while there is no listing.
-    std::function<ListingLines()> listingLines;
-    // The progress line or the service panel changed.
-    std::function<void()> changed;
-    std::function<void(bool busy)> busyPointer;
-};
 
 // The blue line under the logo while an upload runs (twips).
 struct UploadProgress {
@@ -79,19 +59,13 @@ struct LinkContext {
     const std::function<void()>& beforeRename;
     SerialPort* port;
     UploadObserver* observer;
-    LinkHooks hooks;
+    LinkClient& client;
     UploadProgress progress;
     ServicePanel panel;
 
     LoggerPort line() { return LoggerPort(*port, settings, host); }
-    void notify() {
-        if (hooks.changed)
-            hooks.changed();
-    }
-    void busy(bool on) {
-        if (hooks.busyPointer)
-            hooks.busyPointer(on);
-    }
+    void notify() { client.linkChanged(); }
+    void busy(bool on) { client.busyPointer(on); }
 };
 
 } // namespace lt

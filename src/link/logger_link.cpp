@@ -7,9 +7,9 @@ namespace lt {
 
 LoggerLink::LoggerLink(Settings& settings, WindowState& window, RecordTable& records,
                        const ProgramFolder& folder, HostServices host,
-                       const std::function<void()>& beforeRename)
+                       const std::function<void()>& beforeRename, LinkClient& client)
     : context_{settings, window,      records, folder, host, beforeRename,
-               &noPort_, &unwatched_, {},      {},     {}},
+               &noPort_, &unwatched_, client,  {},     {}},
       upload_(context_) {}
 
 void LoggerLink::ReadAndResetLoggerTime() {

@@ -15,7 +15,7 @@ class LoggerLink {
   public:
     LoggerLink(Settings& settings, WindowState& window, RecordTable& records,
                const ProgramFolder& folder, HostServices host,
-               const std::function<void()>& beforeRename);
+               const std::function<void()>& beforeRename, LinkClient& client);
     LoggerLink(const LoggerLink&) = delete;
     LoggerLink& operator=(const LoggerLink&) = delete;
 
@@ -36,7 +36,6 @@ class LoggerLink {
     void PID();
     void PidOff();
 
-    LinkHooks& hooks() { return context_.hooks; }
     const UploadProgress& progress() const { return context_.progress; }
     ServicePanel& panel() { return context_.panel; }
     bool uploadBusy() const { return upload_.UploadBusy == 1; }

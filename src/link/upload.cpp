@@ -50,7 +50,7 @@ UploadResult Upload::ReadDataFromLogger() {
     bool answered = true;
     {
         BusyGuard busy(UploadBusy);
-        if (link_.hooks.graphShown && link_.hooks.graphShown()) {
+        if (link_.client.graphShown()) {
             link_.host.dialogs.show("Turn off the graph before trying to Read Data from Logger.");
             return UploadResult::Ended;
         }
@@ -174,17 +174,14 @@ PassEnd Upload::recordsPass(LoggerPort& line, std::string& buffer, const std::st
 }
 
 void Upload::endOfPass(std::string& buffer) {
-    if (link_.hooks.FillList)
-        link_.hooks.FillList(buffer);
+    link_.client.FillList(buffer);
     hideProgress(link_);
-    if (link_.hooks.listingLines) {
-        // The upload uses neither result of the edit.
-        const ListingLines listing = link_.hooks.listingLines();
-        std::string edited;
-        std::int16_t changed = 0;
-        if (listing.lines)
-            CheckBlowbyRPMForNoise(*listing.lines, listing.count, edited, changed);
-    }
+    // The upload uses neither result of the edit.
+    const ListingLines listing = link_.client.listingLines();
+    std::string edited;
+    std::int16_t changed = 0;
+    if (listing.lines)
+        CheckBlowbyRPMForNoise(*listing.lines, listing.count, edited, changed);
     link_.window.DataChanged = 1;
 }
 

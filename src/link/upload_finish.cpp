@@ -44,8 +44,7 @@ bool storeNewRecords(LinkContext& link, std::span<const CamRecord> newRecords) {
                               link.beforeRename};
     ReadSavedCamData(saved, SavedDataMode::Append, newRecords);
     link.host.events.processEvents();
-    if (link.hooks.FillGrid)
-        link.hooks.FillGrid();
+    link.client.showNewRecords();
     link.host.events.processEvents();
     const bool written = ReadSavedCamData(saved, SavedDataMode::Write);
     link.host.events.processEvents();

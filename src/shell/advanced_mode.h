@@ -21,6 +21,8 @@ class AdvancedModeDialogue {
         : window_(window), dialogs_(dialogs), codes_(std::move(codes)),
           UpdateForm_(std::move(UpdateForm)), SwitchToTC_(std::move(SwitchToTC)) {}
 
+    // The codes as the home folder keeps them.
+    void setCodes(ServiceSettings codes) { codes_ = std::move(codes); }
     void logoMouseDown(int button);
     void logoClick();
     bool armed() const { return armed_; }

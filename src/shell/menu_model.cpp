@@ -36,12 +36,12 @@ std::string graphScaleItemName(int index) {
 
 namespace {
 
-// A submenu or a command that works; entries added by later work stay disabled
-// until their command exists.
+// A submenu, always available.
 MenuItem menu(std::string name, std::string parent, std::string caption) {
     return {std::move(name), std::move(parent), std::move(caption), "", false, true, true};
 }
-MenuItem pending(std::string name, std::string parent, std::string caption,
+// A command's item: the command table decides whether it is available.
+MenuItem command(std::string name, std::string parent, std::string caption,
                  std::string shortcut = "") {
     return {std::move(name),
             std::move(parent),
@@ -57,16 +57,16 @@ MenuItem hidden(std::string name, std::string parent, std::string caption) {
 
 void addFileMenu(std::vector<MenuItem>& m) {
     m.push_back(menu("mnuFile", "", "File"));
-    m.push_back(pending("mnuFileNew", "mnuFile", "New", "Ctrl+N"));
-    m.push_back(pending("mnuFileOpen", "mnuFile", "Open", "Ctrl+O"));
-    m.push_back(pending("mnuFileSave", "mnuFile", "Save", "Ctrl+S"));
-    m.push_back(pending("mnuFileSaveAs", "mnuFile", "Save As", "Ctrl+Shift+S"));
-    m.push_back(pending("mnuFileExport", "mnuFile", "Export Data to Notepad", "Ctrl+E"));
+    m.push_back(command("mnuFileNew", "mnuFile", "New", "Ctrl+N"));
+    m.push_back(command("mnuFileOpen", "mnuFile", "Open", "Ctrl+O"));
+    m.push_back(command("mnuFileSave", "mnuFile", "Save", "Ctrl+S"));
+    m.push_back(command("mnuFileSaveAs", "mnuFile", "Save As", "Ctrl+Shift+S"));
+    m.push_back(command("mnuFileExport", "mnuFile", "Export Data to Notepad", "Ctrl+E"));
     m.push_back(hidden("mnuRecordAllData", "mnuFile", "Record All Data to File"));
     m.push_back(hidden("mnuDoNotRecord", "mnuFile", "Do Not Record to a File"));
     m.push_back(hidden("mnuRecordComments", "mnuFile", "Record Comments"));
-    m.push_back(pending("mnuFilePrint", "mnuFile", "Print", "Ctrl+P"));
-    m.push_back(pending("mnuFilePrinterSetup", "mnuFile", "Windows Printer Setup"));
+    m.push_back(command("mnuFilePrint", "mnuFile", "Print", "Ctrl+P"));
+    m.push_back(command("mnuFilePrinterSetup", "mnuFile", "Windows Printer Setup"));
     MenuItem exit = menu("mnuFileExit", "mnuFile", "Exit");
     exit.shortcut = "Ctrl+Q";
     m.push_back(exit);
@@ -75,50 +75,50 @@ void addFileMenu(std::vector<MenuItem>& m) {
 void addGraphMenus(std::vector<MenuItem>& m) {
     m.push_back(menu("mnuGraphScale", "mnuOptions", "Graph Scale"));
     for (int i = 0; i < kGraphScaleItemCount; ++i)
-        m.push_back(pending(graphScaleItemName(i), "mnuGraphScale", ""));
+        m.push_back(command(graphScaleItemName(i), "mnuGraphScale", ""));
     m.push_back(hidden("mnuGraphScaleLPM", "mnuGraphScale", "LPM"));
     m.push_back(menu("mnuLineThickness", "mnuOptions", "Graph Line Thickness"));
-    m.push_back(pending("mnuLineThin", "mnuLineThickness", "Thin"));
-    m.push_back(pending("mnuLineThick", "mnuLineThickness", "Thick"));
-    m.push_back(pending("mnuLineThickest", "mnuLineThickness", "Thickest"));
+    m.push_back(command("mnuLineThin", "mnuLineThickness", "Thin"));
+    m.push_back(command("mnuLineThick", "mnuLineThickness", "Thick"));
+    m.push_back(command("mnuLineThickest", "mnuLineThickness", "Thickest"));
     m.push_back(menu("mnuLobetrackerBaseline", "mnuOptions", "Baseline (comparison) Graph"));
     const char* base = "mnuLobetrackerBaseline";
-    m.push_back(pending("mnuLobetrackerBaselineGraph", base, "Choose or Change Baseline Graph"));
-    m.push_back(pending("mnuLobetrackerBaseline602", base, "Use 602 Crate Motor as Baseline"));
-    m.push_back(pending("mnuLobetrackerBaseline604", base, "Use 604 Crate Motor as Baseline"));
-    m.push_back(pending("mnuLobetrackerBaselineGraphOff", base, "Turn Off Baseline Graph"));
+    m.push_back(command("mnuLobetrackerBaselineGraph", base, "Choose or Change Baseline Graph"));
+    m.push_back(command("mnuLobetrackerBaseline602", base, "Use 602 Crate Motor as Baseline"));
+    m.push_back(command("mnuLobetrackerBaseline604", base, "Use 604 Crate Motor as Baseline"));
+    m.push_back(command("mnuLobetrackerBaselineGraphOff", base, "Turn Off Baseline Graph"));
     m.push_back(menu("mnuCylinderPressure", base, "Cylinder Pressure"));
-    m.push_back(pending("mnuShowCylinderPressure", "mnuCylinderPressure",
+    m.push_back(command("mnuShowCylinderPressure", "mnuCylinderPressure",
                         "Show Cylinder Pressure on Graph"));
-    m.push_back(pending("mnuPressureSensorRange", "mnuCylinderPressure", "Pressure Sensor Range"));
-    m.push_back(pending("mnuNoExtraData", base, "Don't Show Extra Data on Graph"));
-    m.push_back(pending("mnuShowRPM", base, "Show RPM on Graph"));
+    m.push_back(command("mnuPressureSensorRange", "mnuCylinderPressure", "Pressure Sensor Range"));
+    m.push_back(command("mnuNoExtraData", base, "Don't Show Extra Data on Graph"));
+    m.push_back(command("mnuShowRPM", base, "Show RPM on Graph"));
 }
 
 void addRecordMenus(std::vector<MenuItem>& m) {
     m.push_back(menu("mnuCompRatio", "mnuOptions", "Compression Ratio"));
-    m.push_back(pending("mnuCRFind", "mnuCompRatio", "Find Compression Ratio"));
-    m.push_back(pending("mnuCRDontFind", "mnuCompRatio", "Don't Find Compression Ratio"));
+    m.push_back(command("mnuCRFind", "mnuCompRatio", "Find Compression Ratio"));
+    m.push_back(command("mnuCRDontFind", "mnuCompRatio", "Don't Find Compression Ratio"));
     m.push_back(
-        pending("mnuCRSettings", "mnuCompRatio", "Settings for Calculating Compression Ratio"));
-    m.push_back(pending("mnuCRHelp", "mnuCompRatio", "Help on Compression Ratio"));
+        command("mnuCRSettings", "mnuCompRatio", "Settings for Calculating Compression Ratio"));
+    m.push_back(command("mnuCRHelp", "mnuCompRatio", "Help on Compression Ratio"));
     m.push_back(menu("mnuReportAfterGraphing", "mnuOptions", "Report After Graphing"));
-    m.push_back(pending("mnuReportNone", "mnuReportAfterGraphing", "No Report"));
-    m.push_back(pending("mnuReportInclude", "mnuReportAfterGraphing", "Include Report"));
-    m.push_back(pending("mnuReportWithDifferences", "mnuReportAfterGraphing",
+    m.push_back(command("mnuReportNone", "mnuReportAfterGraphing", "No Report"));
+    m.push_back(command("mnuReportInclude", "mnuReportAfterGraphing", "Include Report"));
+    m.push_back(command("mnuReportWithDifferences", "mnuReportAfterGraphing",
                         "Include Report with Differences"));
-    m.push_back(pending("mnuLobetrackerTemplates", "mnuOptions", "Lobetracker Templates"));
+    m.push_back(command("mnuLobetrackerTemplates", "mnuOptions", "Lobetracker Templates"));
     m.push_back(menu("mnuLobetrackerDeleteRecord", "mnuOptions", "Delete Record"));
-    m.push_back(pending("mnuLobetrackerDeleteRecordSingle", "mnuLobetrackerDeleteRecord",
+    m.push_back(command("mnuLobetrackerDeleteRecordSingle", "mnuLobetrackerDeleteRecord",
                         "Delete 1 Record"));
-    m.push_back(pending("mnuLobetrackerDeleteRecordRange", "mnuLobetrackerDeleteRecord",
+    m.push_back(command("mnuLobetrackerDeleteRecordRange", "mnuLobetrackerDeleteRecord",
                         "Delete Range of Records"));
-    m.push_back(pending("mnuComPort", "mnuOptions", "Com Port"));
+    m.push_back(command("mnuComPort", "mnuOptions", "Com Port"));
     m.push_back(menu("mnuTimeDate", "mnuOptions", "Time/Date Options"));
-    m.push_back(pending("mnuLoggerTime", "mnuTimeDate", "Read and/or ReSet Logger Time"));
-    m.push_back(pending("mnuDontAskLoggerTime", "mnuTimeDate",
+    m.push_back(command("mnuLoggerTime", "mnuTimeDate", "Read and/or ReSet Logger Time"));
+    m.push_back(command("mnuDontAskLoggerTime", "mnuTimeDate",
                         "Don't Ask About Updating Time if Logger Time is Lost"));
-    m.push_back(pending("mnuResetRecordTimeDate", "mnuTimeDate", "Reset Time/Date for a Record"));
+    m.push_back(command("mnuResetRecordTimeDate", "mnuTimeDate", "Reset Time/Date for a Record"));
 }
 
 void addOptionsMenu(std::vector<MenuItem>& m) {
@@ -134,10 +134,10 @@ void addOptionsMenu(std::vector<MenuItem>& m) {
 
 void addHelpMenus(std::vector<MenuItem>& m) {
     m.push_back(menu("mnuHelp", "", "Help"));
-    m.push_back(pending("mnuHelpHelp", "mnuHelp", "Help"));
+    m.push_back(command("mnuHelpHelp", "mnuHelp", "Help"));
     m.push_back(menu("mnuAbout", "mnuHelp", "About"));
-    m.push_back(pending("mnuHelpCompRatio", "mnuHelp", "Help on Compression Ratio"));
-    m.push_back(pending("mnuRemoteAccess", "mnuHelp", "Request Remote Access"));
+    m.push_back(command("mnuHelpCompRatio", "mnuHelp", "Help on Compression Ratio"));
+    m.push_back(command("mnuRemoteAccess", "mnuHelp", "Request Remote Access"));
     MenuItem kestrova = menu("mnuKestrovaHelp", "", "Send to Kestrova Help");
     kestrova.visible = false;
     m.push_back(kestrova);

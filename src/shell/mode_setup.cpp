@@ -64,8 +64,8 @@ void Program::SwitchToTC() {
             ++window.ModeSetupCount;
     });
     skipOnFailure([&] {
-        if (window.CompRatiosStale == 1 && hooks.recomputeCompRatios) {
-            hooks.recomputeCompRatios();
+        if (window.CompRatiosStale == 1) {
+            recomputeCompRatios();
             window.CompRatiosStale = 0;
         }
     });
@@ -109,7 +109,7 @@ void Program::SwitchToTC() {
         host.events.processEvents();
     });
     skipOnFailure([&] { keepWindowOnScreen(); });
-    skipOnFailure([&] { UpdateForm(settings, window, menu); });
+    skipOnFailure([&] { updateForm(); });
     skipOnFailure([&] {
         if (window.ModeSetupCount > kTipAfterModeSetups)
             tipTimer.start(kStartupTipIntervalMs);

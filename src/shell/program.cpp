@@ -1,5 +1,8 @@
 #include "shell/program.h"
 
+#include <utility>
+
+#include "analysis/profile_graph_reader.h"
 #include "records/adjust_grid.h"
 #include "records/fill_grid.h"
 #include "shell/data_file_name.h"
@@ -10,14 +13,42 @@ namespace lt {
 
 Program::Program(ProgramFolder folder_, HostServices host_)
     : folder(std::move(folder_)), host(host_), menu(buildMainMenu()),
-      startupTip(settings.HelpTipState) {
-    // The export and the profile graph bring these buttons' commands.
-    for (Control c : {Control::ExportButton, Control::GraphButton})
-        layout[c].enabled = false;
-    link.hooks().FillGrid = [this] { FillGrid(); };
-    link.hooks().graphShown = [this] { return !layout[Control::RecordsGrid].visible; };
-    for (const char* command : {"mnuComPort", "mnuLoggerTime"})
-        menu.setEnabled(command, true);
+      startupTip(settings.HelpTipState),
+      analysis{folder,
+               settings,
+               window,
+               records,
+               host.dialogs,
+               viewEvents_,
+               compRatio,
+               &grid,
+               [this] { return writeSavedRecords(); },
+               &unfoundCompRatios},
+      engine(GraphHost{settings, window, viewEvents_, host.clock},
+             {&noCanvases_[0], &noCanvases_[1], &noCanvases_[2]}),
+      graph(ProfileGraphHost{engine, settings, window, grid, records, folder, host.dialogs,
+                             viewEvents_, launcher_, profileReaderFor(analysis),
+                             [this] { view_->showState(); }, [this] { exitProgram(); },
+                             [this] { updateForm(); },
+                             [this] {
+                                 showGraphState();
+                                 view_->showState();
+                             }}),
+      baseline(BaselineHost{grid, settings, window.DataFileName, folder, host.dialogs, host.events,
+                            [this] { updateForm(); }}),
+      advanced(
+          window, host.dialogs, ServiceSettings{}, [this] { updateForm(); },
+          [this] {
+              SwitchToTC();
+              // A graph on screen stays.
+              showGraphState();
+          }),
+      help{folder, host.dialogs, host.events, launcher_},
+      link(settings, window, records, folder, host, beforeRename, *this) {
+    // The export brings this button's command.
+    layout[Control::ExportButton].enabled = false;
+    addCommands();
+    refreshMenus();
     // The window and the command-line tool both start here.
     removeLeftoverSaves(folder);
 }
@@ -62,8 +93,8 @@ void Program::FillGrid() {
                             host.dialogs,
                             host.events,
                             textMeasure(),
-                            hooks.markBaselineRow,
-                            hooks.recomputeCompRatios,
+                            [this] { baseline.MarkGridBaselineGraph(); },
+                            [this] { recomputeCompRatios(); },
                             &unfoundCompRatios};
     lt::FillGrid(context);
 }
@@ -96,11 +127,18 @@ void Program::GridClick(int HelpRow) {
     // A click works on one row: a selection of several collapses to its start.
     grid.clickedMultiRowSelection = grid.multiRowSelection();
     grid.selectSingleRow(grid.currentRow);
-    if (hooks.baselinePick && !hooks.baselinePick(HelpRow))
+    // The baseline's part of the click: the pick while choosing a baseline
+    // (which may end the click) and, after the comment shows, the Ctrl-click
+    // on the record column.
+    ctrlBaselineTarget_ = grid.GridCtrlDown && !baseline.ChoosingBaseline &&
+                          gridCtrlTarget(grid) == GridCtrlTarget::Baseline;
+    if (baseline.ChoosingBaseline && baseline.pickBaseline(HelpRow) != PickOutcome::Continue)
         return;
     commentEditing().showRecordComment(HelpRow);
-    if (hooks.baselineCtrlClick)
-        hooks.baselineCtrlClick(HelpRow);
+    if (std::exchange(ctrlBaselineTarget_, false)) {
+        baseline.baselineTargetClick(HelpRow, host.clock);
+        view_->showState();
+    }
 }
 
 void Program::recordCommentChanged(const std::string& text) {

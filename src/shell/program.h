@@ -1,12 +1,18 @@
-// One run of the program: its settings, window state, records, grid and
-// menus, and the sequences that tie them together (start-up, mode set-up,
-// window events, exit). The Qt window shows this state and calls back here.
+// One run of the program: its settings, window state, records, grid, menus
+// and commands, the logger link, the profile graph and the cam analysis, and
+// the sequences that tie them together (start-up, mode set-up, window events,
+// exit). The Qt window and the command-line tool each make one, attach their
+// platform (port, canvases, viewer, screen) and show or print its models.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "analysis/analysis_context.h"
+#include "analysis/profile_graph.h"
+#include "graph/graph_engine.h"
 #include "link/logger_link.h"
 #include "peripheral/startup_tip.h"
 #include "records/comment_boxes.h"
@@ -14,12 +20,17 @@
 #include "records/grid_mouse.h"
 #include "records/record_table.h"
 #include "records/saved_records.h"
+#include "records/baseline_commands.h"
 #include "records/unfound_comp_ratios.h"
+#include "shell/advanced_mode.h"
+#include "shell/command_table.h"
 #include "shell/config_file.h"
 #include "shell/fixed_text_measure.h"
+#include "shell/help_viewer.h"
 #include "shell/host_services.h"
 #include "shell/menu_model.h"
 #include "shell/program_folder.h"
+#include "shell/program_view.h"
 #include "shell/settings.h"
 #include "shell/window_layout.h"
 #include "shell/window_state.h"
@@ -29,26 +40,41 @@ namespace lt {
 inline constexpr const char* kKestrovaHandOffFile = "KestrovaOut.txt";
 
 enum class WindowKey { F1, F2, Other };
+// The commands of the F1 and F2 keys.
+inline constexpr const char* kStartLiveReadings = "StartLiveReadings";
+inline constexpr const char* kStopLiveReadings = "StopLiveReadings";
 
-// Work that later parts of the program plug in; an empty hook is skipped.
-struct ProgramHooks {
-    std::function<void()> startLiveReadings; // F1
-    std::function<void()> stopLiveReadings;  // F2
-    std::function<void()> recomputeCompRatios;
-    std::function<void()> markBaselineRow;
-    std::function<void()> redrawGraph; // the window was resized while a graph shows
-    // The baseline's part of a grid click: the pick while choosing a baseline
-    // (false ends the click) and, after the comment shows, the Ctrl-click on
-    // the record column.
-    std::function<bool(int HelpRow)> baselinePick;
-    std::function<void(int HelpRow)> baselineCtrlClick;
-    // Opens the tip window and returns when it was closed.
-    std::function<void(StartupTip&)> showStartupTip;
+// Canvases that draw nothing, until the platform attaches its own.
+class NoCanvas : public Canvas {
+  public:
+    void clear() override {}
+    void setScale(double, double, double, double) override {}
+    void setColour(Rgb) override {}
+    void setWidth(int) override {}
+    void setStyle(LineStyle) override {}
+    void line(double, double, double, double) override {}
+    void dot(double, double) override {}
+    void text(double, double, std::string_view) override {}
 };
 
-class Program {
+class Program : private LinkClient {
   public:
     Program(ProgramFolder folder, HostServices host);
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    // The platform's parts; until they are attached the program draws on
+    // nothing, shows nothing and opens no viewer.
+    void attachView(ProgramView& view) { view_ = &view; }
+    void detachView() { view_ = &headless_; }
+    void attachGraphCanvases(std::array<Canvas*, kPanelCount> canvases) {
+        engine.setCanvases(canvases);
+    }
+    void detachGraphCanvases() {
+        engine.setCanvases({&noCanvases_[0], &noCanvases_[1], &noCanvases_[2]});
+    }
+    void attachLauncher(Launcher& launcher) { launcher_.attach(&launcher); }
+    void detachLauncher() { launcher_.attach(nullptr); }
 
     // Start-up up to the window being shown: command line, configuration,
     // mode set-up, caption, the "Display" list and the measured read time-out.
@@ -97,6 +123,30 @@ class Program {
     void showKestrovaHelp();
     void showAbout();
 
+    // Runs the command of a menu item or key by name; false when it is pending,
+    // disabled or unknown.
+    bool runCommand(std::string_view name);
+    // The menus' enabled and checked marks from the commands.
+    void refreshMenus() { commands.showOn(menu); }
+    // UpdateForm with the commands' check marks.
+    void updateForm();
+    // "Graph Profile" / "Turn Off Graph".
+    void graphButton();
+    // The graph drawn again at the graph area's new size.
+    void redrawGraphForNewSize();
+    // The graph's state in the window layout: grid or graph area, captions, logo.
+    void showGraphState();
+    // The logo picture: a right-button press arms Advanced Mode, a click asks.
+    void logoPressed(bool rightButton);
+    void logoClicked();
+    // The "Cam Data" and "PID" buttons.
+    void camData();
+    void pid();
+    // Recomputes every record's compression ratio and saves the data file.
+    void recomputeCompRatios();
+    // The exit sequence, then the window goes ("Exit", "Send to Kestrova").
+    void exitProgram();
+
     std::filesystem::path configPath() const { return folder.file(kConfigFileName); }
     const TextMeasure& textMeasure() const { return measure_ ? *measure_ : fallbackMeasure_; }
     void setTextMeasure(const TextMeasure& measure) { measure_ = &measure; }
@@ -113,13 +163,71 @@ class Program {
     MenuModel menu;
     TipTimer tipTimer;
     StartupTip startupTip;
-    ProgramHooks hooks;
     // Runs between writing a file and putting it in place (tests stand a crash there).
     std::function<void()> beforeRename;
-    // Every exchange with the logger ("Read Data from Logger", clock, Com Port, PID).
-    LoggerLink link{settings, window, records, folder, host, beforeRename};
 
   private:
+    // Lets the view show what a long command has drawn before events run.
+    class ViewEvents : public EventPump {
+      public:
+        explicit ViewEvents(Program& program) : program_(program) {}
+        void processEvents() override { program_.view_->processEvents(program_.host.events); }
+
+      private:
+        Program& program_;
+    };
+    // The attached viewer launcher, or none (every start fails).
+    class LauncherSlot : public Launcher {
+      public:
+        void attach(Launcher* launcher) { launcher_ = launcher; }
+        bool startDetached(const std::string& program,
+                           const std::vector<std::string>& arguments) override {
+            return launcher_ && launcher_->startDetached(program, arguments);
+        }
+
+      private:
+        Launcher* launcher_ = nullptr;
+    };
+
+    HeadlessView headless_;
+    ProgramView* view_ = &headless_;
+    ViewEvents viewEvents_{*this};
+    LauncherSlot launcher_;
+    std::array<NoCanvas, kPanelCount> noCanvases_;
+
+  public:
+    // The graph's peak-pressure readout and the "Please Wait" panel.
+    CompRatioState compRatio;
+    // What the profile reader and the compression-ratio calculation work with.
+    AnalysisContext analysis;
+    GraphEngine engine;
+    ProfileGraph graph;
+    BaselineCommands baseline;
+    AdvancedModeDialogue advanced;
+    HelpHost help;
+    // Every exchange with the logger ("Read Data from Logger", clock, Com Port, PID).
+    LoggerLink link;
+    CommandTable commands;
+
+    ProgramView& view() { return *view_; }
+
+  private:
+    // The link's view of the program.
+    bool graphShown() override;
+    void showNewRecords() override;
+    void FillList(std::string& TotalInstr) override;
+    ListingLines listingLines() override;
+    void linkChanged() override { view_->linkChanged(); }
+    void busyPointer(bool busy) override { view_->busyPointer(busy); }
+
+    void addCommands();
+    void addGraphCommands();
+    void addAnalysisCommands();
+    void addPendingCommands();
+    // A graph or baseline command, then the graph's state in the layout.
+    void addGraphCommand(Command command);
+    void relayOut();
+
     SavedRecordsContext savedRecordsContext();
     CommentEditing commentEditing();
     void showExitError(int errorNumber);
@@ -131,6 +239,8 @@ class Program {
 
     const TextMeasure* measure_ = nullptr;
     FixedTextMeasure fallbackMeasure_;
+    // The Ctrl-click of the running grid click aims at the baseline column.
+    bool ctrlBaselineTarget_ = false;
 };
 
 } // namespace lt

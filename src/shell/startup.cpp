@@ -1,12 +1,15 @@
 // Start-up up to the window being shown.
 #include "shell/program.h"
 
+#include "shell/service_settings.h"
+
 #include "records/grid_columns.h"
 #include "shell/read_loop_measure.h"
 
 namespace lt {
 
 void Program::start(const std::vector<std::string>& arguments) {
+    advanced.setCodes(loadServiceSettings(folder.root));
     window.LaunchedByKestrova = 0;
     for (const std::string& argument : arguments)
         if (argument.find("/ELB") != std::string::npos)

@@ -1,5 +1,5 @@
-// UpdateForm: the one place that turns settings into menu check marks and the
-// graph's scale values.
+// UpdateForm: the settings into the graph's scale values and the menu items
+// each mode shows; the check marks come from the command table.
 #pragma once
 
 #include "shell/menu_model.h"

@@ -17,8 +17,8 @@ void Program::resized(int widthTwips, int heightTwips) {
     skipOnFailure([&] {
         if (layout[Control::RecordsGrid].visible)
             AdjustGrid1();
-        else if (hooks.redrawGraph)
-            hooks.redrawGraph();
+        else
+            view_->redrawGraphSoon();
     });
 }
 
@@ -40,12 +40,10 @@ void Program::activated(int screenWidthTwips, int screenHeightTwips) {
 bool Program::keyDown(WindowKey key) {
     switch (key) {
     case WindowKey::F1:
-        if (hooks.startLiveReadings)
-            hooks.startLiveReadings();
+        runCommand(kStartLiveReadings);
         return true;
     case WindowKey::F2:
-        if (hooks.stopLiveReadings)
-            hooks.stopLiveReadings();
+        runCommand(kStopLiveReadings);
         return true;
     case WindowKey::Other:
         break;
@@ -64,8 +62,7 @@ void Program::helpTipTimerTick() {
         return;
     host.events.processEvents();
     startupTip.HelpTipIndex = kStartupTipNumber;
-    if (hooks.showStartupTip)
-        hooks.showStartupTip(startupTip);
+    view_->showStartupTip(startupTip);
     tipTimer.disarm();
 }
 

@@ -9,21 +9,11 @@
 namespace lt::ui {
 
 namespace {
-constexpr int kPumpIntervalMs = 25;
 
 QString latin1(const std::string& text) {
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 } // namespace
-
-void GraphEventPump::processEvents() {
-    if (sinceLast_.elapsed() < kPumpIntervalMs)
-        return;
-    if (beforeEvents_)
-        beforeEvents_();
-    inner_.processEvents();
-    sinceLast_.restart();
-}
 
 GraphView::GraphView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("GraphView"));

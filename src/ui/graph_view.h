@@ -3,7 +3,6 @@
 // graph engine's models and passes clicks back to the engine and the graph.
 #pragma once
 
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -28,6 +27,7 @@ class GraphView : public QWidget {
     void attach(GraphEngine& engine, ProfileGraph& graph);
     // The peak-pressure readout shown over the graph, kept by the caller.
     void showPeakPressure(const std::string* readout) { peakPressure_ = readout; }
+    std::string peakPressureShown() const { return peakPressure_ ? *peakPressure_ : std::string(); }
     std::array<QtCanvas, kPanelCount>& canvases() { return canvases_; }
     // The engine's graph area follows the widget's size (less the listing).
     void fitAreaToWidget();
@@ -60,22 +60,6 @@ class GraphView : public QWidget {
     const std::string* peakPressure_ = nullptr;
     int pressedPanel_ = -1;
     bool syncing_ = false;
-};
-
-// Lets window events run while a graph is drawn, at most every few
-// milliseconds, and shows what was drawn so far each time.
-class GraphEventPump : public EventPump {
-  public:
-    GraphEventPump(EventPump& inner, std::function<void()> beforeEvents)
-        : inner_(inner), beforeEvents_(std::move(beforeEvents)) {
-        sinceLast_.start();
-    }
-    void processEvents() override;
-
-  private:
-    EventPump& inner_;
-    std::function<void()> beforeEvents_;
-    QElapsedTimer sinceLast_;
 };
 
 } // namespace lt::ui

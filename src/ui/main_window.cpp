@@ -29,57 +29,38 @@ MainWindow::MainWindow(Program& program, QWidget* parent)
     menu_ = std::make_unique<MainMenu>(*menuBar(), program_.menu,
                                        [this](const std::string& name) { menuChosen(name); });
     program_.setTextMeasure(measure_);
-    program_.hooks.showStartupTip = [this](StartupTip& tip) { showTip(tip); };
     // The blue progress line under the logo while an upload runs.
-    auto* uploadProgress = new QFrame(client);
-    uploadProgress->setStyleSheet(QStringLiteral("background: blue"));
-    uploadProgress->hide();
-    program_.link.hooks().changed = [this, uploadProgress] {
-        const UploadProgress& p = program_.link.progress();
-        uploadProgress->setGeometry(toPixels(UploadProgress::left), toPixels(UploadProgress::top),
-                                    std::max(1, toPixels(p.length)),
-                                    UploadProgress::thicknessPixels);
-        uploadProgress->setVisible(p.visible);
-        if (analysis_)
-            analysis_->panelView().refresh();
-    };
-    // The new records show before the upload's closing messages.
-    program_.link.hooks().FillGrid = [this] {
-        program_.FillGrid();
-        refresh();
-    };
-    program_.link.hooks().busyPointer = [](bool busy) {
-        if (busy)
-            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-        else
-            QGuiApplication::restoreOverrideCursor();
-    };
+    uploadProgress_ = new QFrame(client);
+    uploadProgress_->setStyleSheet(QStringLiteral("background: blue"));
+    uploadProgress_->hide();
     uploadStatus_ = std::make_unique<UploadStatus>(*statusBar());
     program_.link.attachUploadObserver(*uploadStatus_);
     connect(&tipTimer_, &QTimer::timeout, this, &MainWindow::helpTipTick);
-    // The profile graph in the graph area, with its button, its menu
-    // commands, help and the Advanced Mode logo.
+    // The profile graph in the graph area.
     graph_ = std::make_unique<GraphViewController>(program_, *controls_->graphArea, this);
-    graph_->setExitProgram([this] { exitProgram(); });
     connect(graph_.get(), &GraphViewController::changed, this, &MainWindow::refresh);
-    // The compression-ratio commands, the recompute of all ratios, the service panel.
-    analysis_ = std::make_unique<AnalysisCommands>(program_, *client, this);
-    connect(analysis_.get(), &AnalysisCommands::changed, this, &MainWindow::refresh);
-    connect(controls_->graph, &QPushButton::clicked, this, [this] { graph_->graphButton(); });
+    // "Please Wait", the service panel and its buttons.
+    analysis_ = std::make_unique<AnalysisPanels>(program_, *client, this);
+    connect(analysis_.get(), &AnalysisPanels::changed, this, &MainWindow::refresh);
+    connect(controls_->graph, &QPushButton::clicked, this, [this] {
+        program_.graphButton();
+        refresh();
+    });
     new AdvancedModeLogo(
-        *controls_->logo, [this](bool right) { graph_->logoPressed(right); },
-        [this] { graph_->logoClicked(); });
+        *controls_->logo, [this](bool right) { program_.logoPressed(right); },
+        [this] {
+            program_.logoClicked();
+            refresh();
+        });
+    program_.attachView(*this);
     connectControls();
     connectKeys();
     refresh();
 }
 
 MainWindow::~MainWindow() {
-    program_.hooks.showStartupTip = nullptr;
-    program_.link.hooks().changed = nullptr;
-    program_.link.hooks().busyPointer = nullptr;
+    program_.detachView();
     program_.link.detachUploadObserver();
-    program_.link.hooks().FillGrid = [&program = program_] { program.FillGrid(); };
     // Unloaded without the exit sequence: the settings are still kept.
     if (!exited_)
         program_.unload();
@@ -138,8 +119,9 @@ void MainWindow::refresh() {
     controls_->recordComment->show(program_.comments.recordText);
     controls_->fileComment->show(program_.records.DataFileComments);
     controls_->grid->refresh();
-    if (analysis_)
-        analysis_->refresh();
+    graph_->view().refresh();
+    analysis_->refresh();
+    program_.refreshMenus();
     menu_->refresh();
     if (program_.tipTimer.running && !tipTimer_.isActive())
         tipTimer_.start(program_.tipTimer.intervalMs);
@@ -196,7 +178,7 @@ void MainWindow::helpTipTick() {
     refresh();
 }
 
-void MainWindow::showTip(StartupTip& tip) {
+void MainWindow::showStartupTip(StartupTip& tip) {
     const TipWindowModel layout =
         startupTipLayout(program_.layout.window.left, program_.layout.window.top);
     TipWindow window(tip, layout, program_.host.dialogs, this);
@@ -206,27 +188,34 @@ void MainWindow::showTip(StartupTip& tip) {
 }
 
 void MainWindow::menuChosen(const std::string& name) {
-    if (name == "mnuFileExit")
-        exitProgram();
-    else if (name == "mnuKestrovaHelp")
-        program_.showKestrovaHelp();
-    else if (name == "mnuAbout")
-        program_.showAbout();
-    else if (name == "mnuComPort")
-        program_.link.ChooseComPort();
-    else if (name == "mnuLoggerTime")
-        program_.link.ReadAndResetLoggerTime();
-    else if (analysis_ && analysis_->menuChosen(name))
-        return;
-    else if (graph_)
-        graph_->menuChosen(name);
+    program_.runCommand(name);
     refresh();
 }
 
-void MainWindow::exitProgram() {
-    program_.exitSequence();
+void MainWindow::processEvents(EventPump& events) {
+    analysis_->showPleaseWait();
+    if (graph_->showProgress())
+        events.processEvents();
+}
+
+void MainWindow::busyPointer(bool busy) {
+    if (busy)
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QGuiApplication::restoreOverrideCursor();
+}
+
+void MainWindow::linkChanged() {
+    const UploadProgress& p = program_.link.progress();
+    uploadProgress_->setGeometry(toPixels(UploadProgress::left), toPixels(UploadProgress::top),
+                                 std::max(1, toPixels(p.length)), UploadProgress::thicknessPixels);
+    uploadProgress_->setVisible(p.visible);
+    analysis_->panelView().refresh();
+}
+
+void MainWindow::endProgram() {
     exited_ = true;
-    close();
+    QMainWindow::close();
     QCoreApplication::quit();
 }
 

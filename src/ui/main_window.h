@@ -13,7 +13,7 @@
 #include <memory>
 
 #include "shell/program.h"
-#include "ui/analysis_commands.h"
+#include "ui/analysis_panels.h"
 #include "ui/graph_view_controller.h"
 #include "ui/main_menu.h"
 #include "ui/main_window_controls.h"
@@ -22,7 +22,7 @@
 
 namespace lt::ui {
 
-class MainWindow : public QMainWindow {
+class MainWindow : public QMainWindow, private ProgramView {
     Q_OBJECT
 
   public:
@@ -38,7 +38,7 @@ class MainWindow : public QMainWindow {
 
     MainWindowControls& controls() { return *controls_; }
     GraphViewController& graphController() { return *graph_; }
-    AnalysisCommands& analysisCommands() { return *analysis_; }
+    AnalysisPanels& analysisPanels() { return *analysis_; }
     MainMenu& mainMenu() { return *menu_; }
     QTimer& tipTimer() { return tipTimer_; }
 
@@ -53,8 +53,15 @@ class MainWindow : public QMainWindow {
     void connectKeys();
     void menuChosen(const std::string& name);
     void showGeometry();
-    void showTip(StartupTip& tip);
-    void exitProgram();
+    // What the program asks of the screen.
+    void showState() override { refresh(); }
+    void processEvents(EventPump& events) override;
+    void prepareGraphArea() override { graph_->prepareGraphArea(); }
+    void redrawGraphSoon() override { graph_->redrawSoon(); }
+    void showStartupTip(StartupTip& tip) override;
+    void busyPointer(bool busy) override;
+    void linkChanged() override;
+    void endProgram() override;
     // The status bar lies below the layout's client area: the window grows by it.
     int statusBarHeight();
 
@@ -62,7 +69,8 @@ class MainWindow : public QMainWindow {
     QtTextMeasure measure_;
     std::unique_ptr<MainWindowControls> controls_;
     std::unique_ptr<GraphViewController> graph_;
-    std::unique_ptr<AnalysisCommands> analysis_;
+    std::unique_ptr<AnalysisPanels> analysis_;
+    QWidget* uploadProgress_ = nullptr;
     std::unique_ptr<MainMenu> menu_;
     std::unique_ptr<UploadStatus> uploadStatus_;
     QTimer tipTimer_;

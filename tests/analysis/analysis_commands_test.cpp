@@ -1,86 +1,85 @@
-// The analysis commands as the main window runs them.
+// The analysis commands and panels as the main window runs them.
 #include <QApplication>
 #include <QTest>
 
 #include "records/cam_record.h"
 #include "sim/cam_synth.h"
-#include "support/scripted_dialogs.h"
-#include "support/temp_folder.h"
-#include "support/virtual_time.h"
-#include "ui/analysis_commands.h"
 #include "ui/twips.h"
+#include "ui/window_bench.h"
 
 namespace lt {
 namespace {
 
+// Notes how the "Please Wait" panel looks each time it comes up.
+class ShowWatcher : public QObject {
+  public:
+    explicit ShowWatcher(QGroupBox& panel) : panel_(panel) { panel.installEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &panel_ && event->type() == QEvent::Show)
+            seen.push_back(panel_.palette().color(QPalette::Window) == QColor(0, 255, 0) &&
+                           panel_.findChild<QLabel*>()->text() == "Updating Comp. Ratios");
+        return QObject::eventFilter(watched, event);
+    }
+    std::vector<bool> seen;
+
+  private:
+    QGroupBox& panel_;
+};
+
 class AnalysisCommandsTest : public QObject {
     Q_OBJECT
 
-    struct Window {
-        test::TempFolder home;
-        test::ScriptedDialogs dialogs;
-        test::CountingEventPump events;
-        test::VirtualClock clock;
-        Program program{ProgramFolder{home.path()}, {dialogs, events, clock}};
-        QWidget client;
-    };
-
   private slots:
     void menusAreAvailableAndSettingsWaitsForTheCalculator() {
-        Window w;
-        ui::AnalysisCommands commands(w.program, w.client);
-        QVERIFY(w.program.menu.item("mnuCRFind").enabled);
-        QVERIFY(w.program.menu.item("mnuPressureSensorRange").enabled);
-        QVERIFY(w.program.menu.item("mnuCRSettings").enabled);
-        QVERIFY(w.program.hooks.recomputeCompRatios);
+        test::WindowBench w;
+        w.start();
+        QAction* find = w.window->mainMenu().action("mnuCRFind");
+        QVERIFY(find->isEnabled());
+        QVERIFY(w.window->mainMenu().action("mnuPressureSensorRange")->isEnabled());
+        QVERIFY(w.window->mainMenu().action("mnuCRSettings")->isEnabled());
 
-        QVERIFY(commands.menuChosen("mnuCRFind"));
+        find->trigger();
         QCOMPARE(w.program.settings.FindCompRatio, std::int16_t(1));
-        QVERIFY(w.program.menu.item("mnuCRFind").checked);
-        QVERIFY(!w.program.menu.item("mnuCRSettings").enabled);
+        QVERIFY(find->isChecked());
+        QVERIFY(!w.window->mainMenu().action("mnuCRSettings")->isEnabled());
 
-        QVERIFY(commands.menuChosen("mnuCRDontFind"));
+        w.window->mainMenu().action("mnuCRDontFind")->trigger();
         QCOMPARE(w.program.settings.FindCompRatio, std::int16_t(0));
-        QVERIFY(w.program.menu.item("mnuCRDontFind").checked);
-        QVERIFY(commands.menuChosen("mnuCRSettings"));
+        QVERIFY(w.window->mainMenu().action("mnuCRDontFind")->isChecked());
+        QVERIFY(!find->isChecked());
+        w.window->mainMenu().action("mnuCRSettings")->trigger();
         QCOMPARE(w.dialogs.texts().back(),
                  std::string("This feature has not yet been released or activated."));
-        QVERIFY(!commands.menuChosen("mnuFileSave"));
     }
 
     void recomputeShowsThePleaseWaitPanelInLightGreen() {
-        Window w;
-        ui::AnalysisCommands commands(w.program, w.client);
-        w.client.show();
+        test::WindowBench w;
+        w.start();
+        w.window->show();
+        QGroupBox& panel = w.window->analysisPanels().pleaseWaitView();
+        ShowWatcher watcher(panel);
         CamRecord record;
         record.fields[field::ProfileFile] = "CP0000001.txt"; // missing: nothing to compute
         w.program.records.addAtEnd(record);
-        bool shown = false;
-        w.events.onEvents = [&] {
-            shown =
-                !commands.pleaseWaitView().isHidden() &&
-                commands.pleaseWaitView().palette().color(QPalette::Window) == QColor(0, 255, 0) &&
-                commands.pleaseWaitView().findChild<QLabel*>()->text() == "Updating Comp. Ratios";
-        };
-        w.program.hooks.recomputeCompRatios();
-        QVERIFY(shown);
-        commands.refresh();
-        QVERIFY(commands.pleaseWaitView().isHidden());
-        QCOMPARE(commands.pleaseWaitView().geometry(),
-                 ui::toPixels(TwipsRect{240, 480, 2655, 615}));
+        w.program.recomputeCompRatios();
+        QCOMPARE(watcher.seen, std::vector<bool>{true});
+        w.window->refresh();
+        QVERIFY(panel.isHidden());
+        QCOMPARE(panel.geometry(), ui::toPixels(TwipsRect{240, 480, 2655, 615}));
     }
 
     void pressureSensorRangeAsksThroughTheWindowsDialogs() {
-        Window w;
-        ui::AnalysisCommands commands(w.program, w.client);
+        test::WindowBench w;
+        w.start();
         w.dialogs.type("200");
-        QVERIFY(commands.menuChosen("mnuPressureSensorRange"));
+        w.window->mainMenu().action("mnuPressureSensorRange")->trigger();
         QCOMPARE(w.program.settings.PressureSensorRange, std::string("200"));
     }
 
     void camDataFillsTheServicePanelInPlaceOfTheGrid() {
-        Window w;
-        ui::AnalysisCommands commands(w.program, w.client);
+        test::WindowBench w;
+        w.start();
+        ui::AnalysisPanels& panels = w.window->analysisPanels();
         sim::CamModel model;
         model.intake = {224, 0.480, 108, 1.6, 0.020};
         model.exhaust = {232, 0.500, 116, 1.6, 0.022};
@@ -90,14 +89,14 @@ class AnalysisCommandsTest : public QObject {
         test::writeAll(w.home / "raw.txt", sim::rawCamDataText(model, options));
         w.dialogs.pickFile((w.home / "raw.txt").string());
         w.program.layout[Control::CamDataButton].visible = false; // as outside Advanced Mode
-        commands.refresh();
-        QVERIFY(commands.camDataButton().isHidden());
+        panels.refresh();
+        QVERIFY(panels.camDataButton().isHidden());
         w.program.layout[Control::CamDataButton].visible = true;
-        commands.refresh();
-        QVERIFY(!commands.camDataButton().isHidden());
-        commands.camDataButton().click();
-        QVERIFY(!commands.panelView().isHidden());
-        QVERIFY(commands.panelView().textBox()->toPlainText().startsWith("Exh CntrLine: "));
+        panels.refresh();
+        QVERIFY(!panels.camDataButton().isHidden());
+        panels.camDataButton().click();
+        QVERIFY(!panels.panelView().isHidden());
+        QVERIFY(panels.panelView().textBox()->toPlainText().startsWith("Exh CntrLine: "));
         QVERIFY(!w.program.layout[Control::RecordsGrid].visible);
     }
 };

@@ -16,6 +16,7 @@
 #include "records/saved_records.h"
 #include "sim/scenario_setup.h"
 #include "support/scripted_dialogs.h"
+#include "support/scripted_link_client.h"
 #include "support/sim_process.h"
 #include "support/temp_folder.h"
 #include "support/virtual_time.h"
@@ -110,11 +111,13 @@ class UploadEndToEnd : public ::testing::Test {
     sim::ScenarioSetup setup;
     std::unique_ptr<SimProcess> sim;
     std::unique_ptr<ui::QtSerialPort> port;
+    test::ScriptedLinkClient client;
 };
 
 TEST_F(UploadEndToEnd, OneProfileAndTenRecords) {
     startSimulator(10);
-    LoggerLink link(settings, window, records, folder, {dialogs, events, clock}, beforeRename);
+    LoggerLink link(settings, window, records, folder, {dialogs, events, clock}, beforeRename,
+                    client);
     link.attachPort(*port);
     link.ReadDataFromLogger();
 
@@ -149,7 +152,8 @@ TEST_F(UploadEndToEnd, SimulatorKilledInTheMiddleOfARecord) {
     dialogs.messages.clear();
 
     CableCutter cutter(*port, "OR3\r", 120, -1, [&] { sim->stop(SIGKILL); });
-    LoggerLink link(settings, window, records, folder, {dialogs, events, clock}, beforeRename);
+    LoggerLink link(settings, window, records, folder, {dialogs, events, clock}, beforeRename,
+                    client);
     link.attachPort(cutter);
     link.ReadDataFromLogger();
 
@@ -223,7 +227,8 @@ TEST_F(UploadEndToEnd, SimulatorKilledWhileTheProgramWaits) {
         const std::string savedBefore = saveEarlier(list);
 
         CableCutter cutter(*port, c.request, 100, 0.8, [&] { sim->stop(SIGKILL); });
-        LoggerLink link(settings, window, records, folder, {dialogs, events, clock}, beforeRename);
+        LoggerLink link(settings, window, records, folder, {dialogs, events, clock}, beforeRename,
+                    client);
         link.attachPort(cutter);
         link.ReadDataFromLogger();
 
@@ -254,7 +259,8 @@ TEST_F(UploadEndToEnd, NewRecordsAboveTheOneSavedBefore) {
     saveEarlier(list);
 
     CableCutter watched(*port, "", 0, 0, nullptr); // records what is sent, cuts nothing
-    LoggerLink link(settings, window, records, folder, {dialogs, events, clock}, beforeRename);
+    LoggerLink link(settings, window, records, folder, {dialogs, events, clock}, beforeRename,
+                    client);
     link.attachPort(watched);
     link.ReadDataFromLogger();
 

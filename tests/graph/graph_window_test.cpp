@@ -138,7 +138,7 @@ class GraphWindowTest : public QObject {
     void messagesOfTheGraphShowOverWhatItChanged() {
         Fixture f;
         RecordingLauncher noViewer(false);
-        f.window->graphController().launcher().routeTo(&noViewer);
+        f.program.attachLauncher(noViewer);
         f.choose("mnuReportInclude");
         f.program.window.AdvancedMode = 1;
         f.watchTheWindowAtEachBox();
@@ -163,7 +163,7 @@ class GraphWindowTest : public QObject {
     void resizingRedrawsTheGraphOnly() {
         Fixture f;
         RecordingLauncher viewer(true);
-        f.window->graphController().launcher().routeTo(&viewer);
+        f.program.attachLauncher(viewer);
         f.choose("mnuReportInclude");
         f.window->show();
         QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
@@ -235,7 +235,7 @@ class GraphWindowTest : public QObject {
             QTest::mouseRelease(f.controls().logo, Qt::RightButton);
             QTest::mouseClick(f.controls().logo, Qt::LeftButton);
             QCOMPARE(f.dialogs.texts().back(), std::string("Advanced Mode"));
-            ui::AnalysisCommands& analysis = f.window->analysisCommands();
+            ui::AnalysisPanels& analysis = f.window->analysisPanels();
             QVERIFY(analysis.camDataButton().isVisible());
             QVERIFY(analysis.pidButton().isVisible());
             QCOMPARE(f.controls().grid->isHidden(), graphShowing);

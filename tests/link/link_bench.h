@@ -15,11 +15,13 @@
 #include "sim/logger_model.h"
 #include "sim/scenario_setup.h"
 #include "sim/simulated_serial_port.h"
+#include "support/scripted_link_client.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_folder.h"
 #include "support/virtual_time.h"
 
 namespace lt::test {
+
 
 // Remembers the virtual time of every message box.
 class TimedDialogs : public ScriptedDialogs {
@@ -91,7 +93,7 @@ class LinkBench {
     explicit LinkBench(const sim::LoggerScenario& scenario,
                        DateTime start = {2026, 6, 15, 10, 0, 0})
         : clock(start), dialogs(clock), logger(scenario), port(logger, clock),
-          link(settings, window, records, folder, {dialogs, events, clock}, beforeRename) {
+          link(settings, window, records, folder, {dialogs, events, clock}, beforeRename, client) {
         std::filesystem::create_directories(home / "Cam Profiles");
         std::filesystem::create_directories(home / "Lobetrack Files");
         folder.root = home.path();
@@ -168,6 +170,7 @@ class LinkBench {
     std::function<void()> beforeRename;
     sim::LoggerModel logger;
     sim::SimulatedSerialPort port;
+    ScriptedLinkClient client;
     LoggerLink link;
 };
 

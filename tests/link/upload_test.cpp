@@ -52,8 +52,8 @@ TEST(Upload, FirstUploadStoresTheProfileAndTheRecords) {
     LinkBench bench(scenario);
     int gridFills = 0;
     std::vector<std::string> listed;
-    bench.link.hooks().FillGrid = [&] { ++gridFills; };
-    bench.link.hooks().FillList = [&](std::string& text) { listed.push_back(text); };
+    bench.client.fillGrid = [&] { ++gridFills; };
+    bench.client.fillList = [&](std::string& text) { listed.push_back(text); };
 
     bench.link.ReadDataFromLogger();
 
@@ -90,10 +90,10 @@ TEST(Upload, EachPassEndsWithTheRpmNoiseEditOfTheListing) {
     LinkBench bench(LinkBench::scenario(1));
     std::vector<std::string> listing;
     int edits = 0;
-    bench.link.hooks().FillList = [&](std::string&) {
+    bench.client.fillList = [&](std::string&) {
         listing = {"0.0: 1.0 3000", "0.3: 1.0 3500", "0.6: 1.0 3006", "0.9: 1.0 3010"};
     };
-    bench.link.hooks().listingLines = [&] {
+    bench.client.lines = [&] {
         ++edits;
         return ListingLines{&listing, listing.size() - 1}; // the last line is selected
     };
@@ -109,7 +109,7 @@ TEST(Upload, RawCaptureFileStartsEmptyWithEachPass) {
         writeAll(bench.home / "TCFiles" / "TempRAW.txt", "old capture\r\n");
         bench.settings.RecordToFile = recordToFile;
         std::vector<std::string> sizesAtListing;
-        bench.link.hooks().FillList = [&](std::string&) {
+        bench.client.fillList = [&](std::string&) {
             sizesAtListing.push_back(readAll(bench.home / "TCFiles" / "TempRAW.txt"));
         };
         bench.link.ReadDataFromLogger();
@@ -212,7 +212,7 @@ TEST(Upload, SecondClickWhileRunningDoesNothing) {
 
 TEST(Upload, RefusedWhileTheGraphIsShown) {
     LinkBench bench(LinkBench::scenario(1));
-    bench.link.hooks().graphShown = [] { return true; };
+    bench.client.shown = [] { return true; };
     bench.link.ReadDataFromLogger();
     EXPECT_EQ(
         bench.dialogs.texts(),
@@ -275,7 +275,7 @@ TEST(Upload, StopsAtTheFirstRecordSavedBefore) {
     bench.saveBeforehand(earlier);
     bench.dialogs.messages.clear();
     std::vector<std::string> listed;
-    bench.link.hooks().FillList = [&](std::string& text) { listed.push_back(text); };
+    bench.client.fillList = [&](std::string& text) { listed.push_back(text); };
 
     EXPECT_EQ(bench.link.ReadDataFromLogger(), UploadResult::Ended);
 
@@ -311,7 +311,7 @@ TEST(Upload, ListingGetsWhatDecodingLeftOfTheLastReply) {
     for (const Case& c : cases) {
         LinkBench bench(LinkBench::scenario(c.held));
         std::vector<std::string> listed;
-        bench.link.hooks().FillList = [&](std::string& text) { listed.push_back(text); };
+        bench.client.fillList = [&](std::string& text) { listed.push_back(text); };
         bench.link.ReadDataFromLogger();
         ASSERT_EQ(listed.size(), 2u) << c.name;
         EXPECT_EQ(listed[1], c.listed) << c.name;

@@ -37,6 +37,15 @@ inline std::string dataFileText(int count, bool named = true) {
     return w.text();
 }
 
+// A screen that notes the tip window's openings.
+struct TipWatchingView : HeadlessView {
+    std::function<void(StartupTip&)> showTip;
+    void showStartupTip(StartupTip& tip) override {
+        if (showTip)
+            showTip(tip);
+    }
+};
+
 struct ProgramBench {
     TempFolder home;
     ScriptedDialogs dialogs;
@@ -44,8 +53,12 @@ struct ProgramBench {
     VirtualClock clock;
     Settings stored; // what AFConfig.qmi holds before the start
     Program program{ProgramFolder{home.path()}, {dialogs, events, clock}};
+    TipWatchingView view;
 
-    ProgramBench() { std::filesystem::create_directories(home / "Lobetrack Files"); }
+    ProgramBench() {
+        std::filesystem::create_directories(home / "Lobetrack Files");
+        program.attachView(view);
+    }
 
     std::filesystem::path dataFile(const std::string& name) const {
         return home / "Lobetrack Files" / name;

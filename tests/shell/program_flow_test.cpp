@@ -41,7 +41,8 @@ TEST(StartUp, SetsUpTheCamProfileModeGridAndCaption) {
     EXPECT_EQ(p.grid.colWidth(1),
               standardColumnWidth(p.layout[Control::RecordsGrid].rect.width, 27));
     EXPECT_EQ(p.window.StopRequested, 1);
-    EXPECT_TRUE(bench.dialogs.messages.empty());
+    // The refill found every ratio missing: they were recomputed and saved.
+    EXPECT_EQ(bench.dialogs.texts(), std::vector<std::string>{"5 records saved."});
 }
 
 TEST(StartUp, MeasuresTheReadTimeOutOnVirtualTime) {

@@ -220,13 +220,12 @@ class CaptionFitTest : public QObject {
         ui::MainWindowControls& c = f.controls();
         QTest::mouseClick(c.graph, Qt::LeftButton);
         QCOMPARE(c.graph->text(), QStringLiteral("Turn Off Graph"));
-        ui::GraphViewController& graph = f.window->graphController();
         auto& view = *f.window->findChild<ui::GraphView*>(QStringLiteral("GraphView"));
-        const ui::GraphScene scene{graph.engine().area, view.canvases(), graph.graph().state,
+        const ui::GraphScene scene{f.program.engine.area, view.canvases(), f.program.graph.state,
                                    "170.9 psi", ui::twipsPerPixel()};
         const ui::GraphLabelPlaces places = ui::graphLabelPlaces(scene);
         const QSize area = ui::graphAreaPixels(scene.area, scene.twipsPerPixel);
-        const QString status = QString::fromLatin1(graph.graph().state.statusLabel2.c_str());
+        const QString status = QString::fromLatin1(f.program.graph.state.statusLabel2.c_str());
         QVERIFY(status.contains(QStringLiteral("1 Street 224 with CR")));
         QVERIFY(status.contains(QStringLiteral("Baseline File: GM 602")));
         for (const QRect& label : {places.units, places.status, places.peakPressure}) {

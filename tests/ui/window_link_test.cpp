@@ -48,7 +48,7 @@ class WindowLinkTest : public QObject {
   private slots:
     void theUploadFillsTheDataListing() {
         Fixture f;
-        const ListingBox& listing = f.window->graphController().engine().listing;
+        const ListingBox& listing = f.program.engine.listing;
         QVERIFY(listing.empty());
         f.program.link.ReadDataFromLogger();
         QCOMPARE(int(f.program.records.NumCamRecords()), 2);
@@ -81,7 +81,7 @@ class WindowLinkTest : public QObject {
         f.program.window.AdvancedMode = 1;
         f.program.SwitchToTC();
         f.window->refresh();
-        QPushButton& pid = f.window->analysisCommands().pidButton();
+        QPushButton& pid = f.window->analysisPanels().pidButton();
         QVERIFY(!pid.isHidden());
         pid.click();
         const std::string& text = f.program.link.panel().text;

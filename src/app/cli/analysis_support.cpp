@@ -25,11 +25,4 @@ std::optional<int> recordArgument(CliContext& context, const std::vector<std::st
     return static_cast<int>(number);
 }
 
-AnalysisContext analysisContext(CliContext& context, CompRatioState& state) {
-    Program& p = context.program;
-    return AnalysisContext{p.folder,  p.settings,     p.window,
-                           p.records, p.host.dialogs, p.host.events,
-                           state,     nullptr,        [&p] { return p.writeSavedRecords(); }};
-}
-
 } // namespace lt::cli

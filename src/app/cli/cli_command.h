@@ -23,6 +23,14 @@ struct CliContext {
     std::ostream& err;
 };
 
+// Text files are not opened in a viewer from the command line.
+class NoViewer : public Launcher {
+  public:
+    bool startDetached(const std::string&, const std::vector<std::string>&) override {
+        return true;
+    }
+};
+
 struct CliCommand {
     const char* name;
     const char* usage; // the arguments, for the usage text

@@ -104,6 +104,8 @@ int main(int argc, char* argv[]) {
     lt::ui::QtEventPump events;
     lt::SystemClock clock;
     lt::Program program(lt::ProgramFolder{home}, {dialogs, events, clock});
+    lt::cli::NoViewer noViewer;
+    program.attachLauncher(noViewer);
     lt::cli::CliContext context{options, program, dialogs, std::cout, std::cerr};
     return command->run(context, checked.arguments);
 }

@@ -29,8 +29,7 @@ int runCompression(CliContext& context, const std::vector<std::string>& argument
     }
     Program& program = context.program;
     program.settings.FindCompRatio = 1;
-    CompRatioState state;
-    AnalysisContext analysis = analysisContext(context, state);
+    AnalysisContext& analysis = context.program.analysis;
     if (all) {
         bool saved = true;
         analysis.saveDataFile = [&] { return saved = program.writeSavedRecords(); };

@@ -8,7 +8,6 @@
 
 #include "analysis/profile_graph_reader.h"
 #include "graph/gauge_range.h"
-#include "records/baseline_commands.h"
 #include "ui/graph_view_painter.h"
 
 namespace lt::cli {
@@ -27,35 +26,16 @@ std::optional<double> numberOption(const std::vector<std::string>& arguments,
 }
 
 GraphSession::GraphSession(CliContext& context)
-    : context_(context), analysis_{context.program.folder,
-                                   context.program.settings,
-                                   context.program.window,
-                                   context.program.records,
-                                   context.dialogs,
-                                   context.program.host.events,
-                                   compRatio_,
-                                   nullptr,
-                                   {}},
-      engine_(GraphHost{context.program.settings, context.program.window,
-                        context.program.host.events, context.program.host.clock},
-              {&canvases_[0], &canvases_[1], &canvases_[2]}),
-      graph_(ProfileGraphHost{engine_,
-                              context.program.settings,
-                              context.program.window,
-                              context.program.grid,
-                              context.program.records,
-                              context.program.folder,
-                              context.dialogs,
-                              context.program.host.events,
-                              viewer_,
-                              profileReaderFor(analysis_),
-                              {},
-                              {},
-                              {}}) {
+    : context_(context), graph_(context.program.graph), engine_(context.program.engine) {
+    context.program.attachGraphCanvases({&canvases_[0], &canvases_[1], &canvases_[2]});
     engine_.area.widthTwips = kAreaWidthTwips;
     engine_.area.heightTwips = kAreaHeightTwips;
     for (ui::QtCanvas& canvas : canvases_)
         canvas.resize(ui::graphAreaPixels(engine_.area));
+}
+
+GraphSession::~GraphSession() {
+    context_.program.detachGraphCanvases();
 }
 
 bool GraphSession::open(const std::vector<std::string>& arguments) {
@@ -85,15 +65,9 @@ bool GraphSession::open(const std::vector<std::string>& arguments) {
     program.grid.selectSingleRow(static_cast<int>(*record));
     if (const auto crate = optionValue(arguments, "--crate")) {
         // For this run only: the configuration is not written back.
-        BaselineCommands baseline(BaselineHost{program.grid,
-                                               program.settings,
-                                               program.window.DataFileName,
-                                               program.folder,
-                                               context_.dialogs,
-                                               program.host.events,
-                                               {}});
-        baseline.AssignCrateBaseline(*crate, *crate == "602" ? "3" : "4", *crate == "602" ? 1 : 2);
-        baseline.MarkGridBaselineGraph();
+        program.baseline.AssignCrateBaseline(*crate, *crate == "602" ? "3" : "4",
+                                             *crate == "602" ? 1 : 2);
+        program.baseline.MarkGridBaselineGraph();
     }
     return true;
 }
@@ -118,7 +92,7 @@ QImage GraphSession::picture() {
     image.fill(QColor(240, 240, 240));
     QPainter painter(&image);
     const ui::GraphScene scene{engine_.area, canvases_, graph_.state,
-                               compRatio_.peakPressureReadout};
+                               context_.program.compRatio.peakPressureReadout};
     ui::paintGraphArea(painter, scene);
     ui::paintGraphButtons(painter, scene);
     ui::paintListing(painter, QRect(area.width(), 0, kListingWidth, area.height()),

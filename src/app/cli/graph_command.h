@@ -5,7 +5,6 @@
 #include <array>
 #include <optional>
 
-#include "analysis/analysis_context.h"
 #include "analysis/profile_graph.h"
 #include "app/cli/cli_command.h"
 #include "graph/graph_engine.h"
@@ -13,17 +12,13 @@
 
 namespace lt::cli {
 
-// Text files are not opened in a viewer from the command line.
-class NoViewer : public Launcher {
-  public:
-    bool startDetached(const std::string&, const std::vector<std::string>&) override {
-        return true;
-    }
-};
-
 class GraphSession {
   public:
+    // Draws the program's graph on image surfaces while it lives.
     explicit GraphSession(CliContext& context);
+    ~GraphSession();
+    GraphSession(const GraphSession&) = delete;
+    GraphSession& operator=(const GraphSession&) = delete;
 
     // Reads the settings and the data file (or --file), fills the grid and
     // selects --record N; false, with the reason on standard error, when it cannot.
@@ -38,14 +33,11 @@ class GraphSession {
 
   private:
     CliContext& context_;
-    NoViewer viewer_;
-    CompRatioState compRatio_;
-    AnalysisContext analysis_;
+    ProfileGraph& graph_;
+    GraphEngine& engine_;
     std::array<ui::QtCanvas, kPanelCount> canvases_{ui::QtCanvas(ui::QtCanvas::Surface::Image),
                                                     ui::QtCanvas(ui::QtCanvas::Surface::Image),
                                                     ui::QtCanvas(ui::QtCanvas::Surface::Image)};
-    GraphEngine engine_;
-    ProfileGraph graph_;
 };
 
 // The number after --name, when it is one.

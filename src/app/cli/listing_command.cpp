@@ -28,8 +28,7 @@ int runListing(CliContext& context, const std::vector<std::string>& arguments) {
                     << "\" is not a file in \"" << kCamProfilesFolder << "\"\n";
         return kCannotRun;
     }
-    CompRatioState state;
-    AnalysisContext analysis = analysisContext(context, state);
+    AnalysisContext& analysis = context.program.analysis;
     const CamProfileReading reading = ReadCamProfileFile(analysis, *row, name, 0);
     context.out << reading.TotalInstr << std::flush;
     return 0;
