@@ -2,7 +2,7 @@
 
 #include "records/adjust_grid.h"
 #include "records/fill_grid.h"
-#include "shell/data_file_name.h"
+#include "records/data_file_name.h"
 #include "shell/kestrova_instructions.h"
 #include "shell/leftover_saves.h"
 

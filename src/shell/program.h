@@ -17,12 +17,12 @@
 #include "records/unfound_comp_ratios.h"
 #include "shell/config_file.h"
 #include "shell/fixed_text_measure.h"
-#include "shell/host_services.h"
+#include "state/host_services.h"
 #include "shell/menu_model.h"
-#include "shell/program_folder.h"
-#include "shell/settings.h"
-#include "shell/window_layout.h"
-#include "shell/window_state.h"
+#include "state/program_folder.h"
+#include "state/settings.h"
+#include "state/window_layout.h"
+#include "state/window_state.h"
 
 namespace lt {
 

@@ -14,7 +14,7 @@
 #include "graph/graph_engine.h"
 #include "records/baseline_commands.h"
 #include "shell/advanced_mode.h"
-#include "shell/help_viewer.h"
+#include "peripheral/help_viewer.h"
 #include "shell/program.h"
 #include "ui/graph_view.h"
 #include "ui/qt_launcher.h"
