@@ -10,8 +10,8 @@
 #include "analysis/profile_graph_state.h"
 #include "core/host.h"
 #include "graph/graph_engine.h"
-#include "shell/settings.h"
-#include "shell/window_state.h"
+#include "state/settings.h"
+#include "state/window_state.h"
 
 namespace lt {
 

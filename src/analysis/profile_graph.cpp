@@ -7,7 +7,7 @@
 
 #include "core/format_pattern.h"
 #include "core/lenient_parse.h"
-#include "shell/help_viewer.h"
+#include "peripheral/help_viewer.h"
 
 namespace lt {
 

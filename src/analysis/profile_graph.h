@@ -16,9 +16,9 @@
 #include "graph/graph_engine.h"
 #include "records/grid_model.h"
 #include "records/record_table.h"
-#include "shell/program_folder.h"
-#include "shell/settings.h"
-#include "shell/window_state.h"
+#include "state/program_folder.h"
+#include "state/settings.h"
+#include "state/window_state.h"
 
 namespace lt {
 

@@ -7,7 +7,7 @@
 
 #include "core/host.h"
 #include "link/link_context.h"
-#include "shell/program_folder.h"
+#include "state/program_folder.h"
 
 namespace lt {
 

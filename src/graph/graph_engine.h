@@ -12,8 +12,8 @@
 #include "graph/gauge_range.h"
 #include "graph/graph_model.h"
 #include "graph/strip_chart_state.h"
-#include "shell/settings.h"
-#include "shell/window_state.h"
+#include "state/settings.h"
+#include "state/window_state.h"
 
 namespace lt {
 

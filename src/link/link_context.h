@@ -13,10 +13,10 @@
 #include "link/upload_observer.h"
 #include "records/cam_record.h"
 #include "records/record_table.h"
-#include "shell/host_services.h"
-#include "shell/program_folder.h"
-#include "shell/settings.h"
-#include "shell/window_state.h"
+#include "state/host_services.h"
+#include "state/program_folder.h"
+#include "state/settings.h"
+#include "state/window_state.h"
 
 namespace lt {
 

@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "core/host.h"
-#include "shell/host_services.h"
-#include "shell/settings.h"
+#include "state/host_services.h"
+#include "state/settings.h"
 
 namespace lt {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/host.h"
-#include "shell/window_layout.h"
+#include "state/window_layout.h"
 
 namespace lt {
 

@@ -10,7 +10,7 @@
 #include "records/grid_model.h"
 #include "records/record_table.h"
 #include "records/unfound_comp_ratios.h"
-#include "shell/settings.h"
+#include "state/settings.h"
 
 namespace lt {
 

@@ -7,7 +7,7 @@
 #include "core/number_text.h"
 #include "core/text_lines.h"
 #include "records/record_text.h"
-#include "shell/data_file_name.h"
+#include "records/data_file_name.h"
 
 namespace lt {
 

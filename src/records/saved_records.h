@@ -9,8 +9,8 @@
 
 #include "core/host.h"
 #include "records/record_table.h"
-#include "shell/program_folder.h"
-#include "shell/settings.h"
+#include "state/program_folder.h"
+#include "state/settings.h"
 
 namespace lt {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "records/cam_record.h"
-#include "shell/settings.h"
+#include "state/settings.h"
 
 namespace lt {
 

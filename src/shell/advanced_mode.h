@@ -7,7 +7,7 @@
 
 #include "core/host.h"
 #include "shell/service_settings.h"
-#include "shell/window_state.h"
+#include "state/window_state.h"
 
 namespace lt {
 

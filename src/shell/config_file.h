@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/file_error.h"
-#include "shell/settings.h"
+#include "state/settings.h"
 
 namespace lt {
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "shell/settings.h"
+#include "state/settings.h"
 
 namespace lt {
 

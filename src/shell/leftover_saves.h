@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "shell/program_folder.h"
+#include "state/program_folder.h"
 
 namespace lt {
 

@@ -3,7 +3,7 @@
 #include "shell/program.h"
 
 #include "records/grid_model.h"
-#include "shell/data_file_name.h"
+#include "records/data_file_name.h"
 #include "shell/guarded_step.h"
 #include "shell/update_form.h"
 

@@ -5,7 +5,7 @@
 #include "analysis/profile_graph_reader.h"
 #include "records/adjust_grid.h"
 #include "records/fill_grid.h"
-#include "shell/data_file_name.h"
+#include "records/data_file_name.h"
 #include "shell/kestrova_instructions.h"
 #include "shell/leftover_saves.h"
 

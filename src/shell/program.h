@@ -26,14 +26,14 @@
 #include "shell/command_table.h"
 #include "shell/config_file.h"
 #include "shell/fixed_text_measure.h"
-#include "shell/help_viewer.h"
-#include "shell/host_services.h"
+#include "peripheral/help_viewer.h"
 #include "shell/menu_model.h"
-#include "shell/program_folder.h"
 #include "shell/program_view.h"
-#include "shell/settings.h"
-#include "shell/window_layout.h"
-#include "shell/window_state.h"
+#include "state/host_services.h"
+#include "state/program_folder.h"
+#include "state/settings.h"
+#include "state/window_layout.h"
+#include "state/window_state.h"
 
 namespace lt {
 

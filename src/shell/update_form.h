@@ -3,8 +3,8 @@
 #pragma once
 
 #include "shell/menu_model.h"
-#include "shell/settings.h"
-#include "shell/window_state.h"
+#include "state/settings.h"
+#include "state/window_state.h"
 
 namespace lt {
 

@@ -8,7 +8,7 @@
 #include <QWidget>
 #include <map>
 
-#include "shell/window_layout.h"
+#include "state/window_layout.h"
 #include "ui/comment_box.h"
 #include "ui/records_grid_view.h"
 

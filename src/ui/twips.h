@@ -11,7 +11,7 @@
 #include <QFont>
 #include <QRect>
 
-#include "shell/window_layout.h"
+#include "state/window_layout.h"
 
 namespace lt::ui {
 

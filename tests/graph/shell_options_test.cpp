@@ -2,7 +2,7 @@
 
 #include "core/text_lines.h"
 #include "shell/display_options.h"
-#include "shell/help_viewer.h"
+#include "peripheral/help_viewer.h"
 #include "shell/service_settings.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_folder.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "shell/data_file_name.h"
+#include "records/data_file_name.h"
 
 namespace lt {
 namespace {

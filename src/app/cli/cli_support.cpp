@@ -3,7 +3,7 @@
 
 #include "app/cli/cli_command.h"
 #include "shell/config_file.h"
-#include "shell/data_file_name.h"
+#include "records/data_file_name.h"
 
 namespace lt::cli {
 

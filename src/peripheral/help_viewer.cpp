@@ -1,4 +1,4 @@
-#include "shell/help_viewer.h"
+#include "peripheral/help_viewer.h"
 
 #include <filesystem>
 #include <system_error>

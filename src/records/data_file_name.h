@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "shell/program_folder.h"
+#include "state/program_folder.h"
 
 namespace lt {
 

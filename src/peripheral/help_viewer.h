@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/host.h"
-#include "shell/program_folder.h"
+#include "state/program_folder.h"
 
 namespace lt {
 

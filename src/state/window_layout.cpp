@@ -1,4 +1,4 @@
-#include "shell/window_layout.h"
+#include "state/window_layout.h"
 
 #include <algorithm>
 

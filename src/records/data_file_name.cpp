@@ -1,4 +1,4 @@
-#include "shell/data_file_name.h"
+#include "records/data_file_name.h"
 
 #include <algorithm>
 #include <cctype>
