@@ -1,0 +1,80 @@
+// Commands run by name, as the window's menus and keys run them.
+#include <gtest/gtest.h>
+
+#include "program_fixture.h"
+
+namespace lt {
+namespace {
+
+using test::ProgramBench;
+
+bool hasChildren(const MenuModel& menu, const std::string& name) {
+    return !menu.children(name).empty();
+}
+
+TEST(Commands, EveryVisibleMenuCommandIsInTheTable) {
+    ProgramBench bench;
+    bench.start();
+    for (const MenuItem& item : bench.program.menu.items())
+        if (item.visible && !hasChildren(bench.program.menu, item.name)) {
+            EXPECT_TRUE(bench.program.commands.has(item.name)) << item.name;
+        }
+}
+
+TEST(Commands, PendingCommandsAreGreyedAndDoNothing) {
+    ProgramBench bench;
+    bench.start();
+    const std::vector<std::string> pending = bench.program.commands.pendingNames();
+    ASSERT_FALSE(pending.empty());
+    for (const std::string& name : pending) {
+        EXPECT_FALSE(bench.program.runCommand(name)) << name;
+        if (bench.program.menu.has(name)) {
+            EXPECT_FALSE(bench.program.menu.item(name).enabled) << name;
+        }
+    }
+    EXPECT_FALSE(bench.program.runCommand("mnuNoSuchCommand"));
+    EXPECT_TRUE(bench.dialogs.messages.empty());
+}
+
+TEST(Commands, ChoicesChangeTheirSettingAndMoveTheCheckMark) {
+    struct Case {
+        const char* command;
+        std::int16_t Settings::*setting;
+        std::int16_t value;
+    } cases[] = {
+        {"mnuLineThickest", &Settings::LineThickness, 2},
+        {"mnuLineThin", &Settings::LineThickness, 0},
+        {"mnuGraphScale2", &Settings::GraphScaleIndex, 2},
+        {"mnuReportWithDifferences", &Settings::GraphReportChoice, 2},
+        {"mnuReportNone", &Settings::GraphReportChoice, 0},
+        {"mnuCRFind", &Settings::FindCompRatio, 1},
+        {"mnuCRDontFind", &Settings::FindCompRatio, 0},
+    };
+    for (const Case& c : cases) {
+        ProgramBench bench;
+        bench.start();
+        ASSERT_TRUE(bench.program.runCommand(c.command)) << c.command;
+        EXPECT_EQ(bench.program.settings.*c.setting, c.value) << c.command;
+        bench.program.refreshMenus();
+        EXPECT_TRUE(bench.program.menu.item(c.command).checked) << c.command;
+    }
+}
+
+TEST(Commands, ADisabledCommandDoesNotRun) {
+    ProgramBench bench;
+    bench.stored.FindCompRatio = 1; // the settings page needs Advanced Mode then
+    bench.start();
+    bench.program.refreshMenus();
+    EXPECT_FALSE(bench.program.menu.item("mnuCRSettings").enabled);
+    bench.dialogs.messages.clear();
+    EXPECT_FALSE(bench.program.runCommand("mnuCRSettings"));
+    EXPECT_TRUE(bench.dialogs.messages.empty());
+
+    bench.program.settings.FindCompRatio = 0;
+    EXPECT_TRUE(bench.program.runCommand("mnuCRSettings"));
+    EXPECT_EQ(bench.dialogs.texts(),
+              std::vector<std::string>{"This feature has not yet been released or activated."});
+}
+
+} // namespace
+} // namespace lt
