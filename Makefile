@@ -6,7 +6,7 @@ JOBS        ?= $(shell nproc)
 # Warnings are errors where CI runs (it sets CI=true), warnings elsewhere.
 WERROR      ?= $(if $(CI),ON,OFF)
 
-.PHONY: all deps build check test test-asan test-clang demo bench clean
+.PHONY: all deps build check test test-asan test-clang check-format format demo bench clean
 
 all: build
 
@@ -39,6 +39,13 @@ test-clang:
 	cmake --build $(CLANG_BUILD) -j $(JOBS)
 	. scripts/runtime-dir.sh && cd $(CLANG_BUILD) && \
 	    QT_QPA_PLATFORM=offscreen ctest -LE e2e --output-on-failure -j $(JOBS)
+
+# Lines changed since .ci/format-base must follow .clang-format; format lays them out.
+check-format:
+	@scripts/check-format.sh
+
+format:
+	@scripts/check-format.sh --fix
 
 # Everything but the real-time end-to-end tests: seconds, for while you work.
 check: build

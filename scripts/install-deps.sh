@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, testing and the demo need,
 # only those that are missing. --screenshots adds what scripts/screenshot.sh needs,
-# --clang the compiler of `make test-clang`.
+# --clang the compiler of `make test-clang`, --format the layout check of CI.
 set -euo pipefail
 
 packages=(
@@ -17,6 +17,8 @@ for extra in "$@"; do
         --screenshots) packages+=(openbox imagemagick xdotool) ;;
         # The second compiler of `make test-clang`.
         --clang) packages+=(clang) ;;
+        # `make format` and `make check-format`.
+        --format) packages+=(clang-format git) ;;
         *) echo "install-deps.sh: unknown option $extra" >&2; exit 2 ;;
     esac
 done
