@@ -10,8 +10,8 @@ void CommandTable::add(Command command) {
     commands_.push_back(std::move(command));
 }
 
-void CommandTable::addPending(std::string name) {
-    add(Command{std::move(name), {}, [] { return false; }});
+void CommandTable::addPending(std::string name, std::string key) {
+    add(Command{std::move(name), {}, [] { return false; }, {}, std::move(key)});
 }
 
 const Command* CommandTable::find(std::string_view name) const {
@@ -41,6 +41,21 @@ std::vector<std::string> CommandTable::pendingNames() const {
         if (c.pending())
             names.push_back(c.name);
     return names;
+}
+
+std::vector<const Command*> CommandTable::keyed() const {
+    std::vector<const Command*> out;
+    for (const Command& c : commands_)
+        if (!c.key.empty())
+            out.push_back(&c);
+    return out;
+}
+
+const Command* CommandTable::forKey(std::string_view key) const {
+    for (const Command& c : commands_)
+        if (!key.empty() && c.key == key)
+            return &c;
+    return nullptr;
 }
 
 void CommandTable::showOn(MenuModel& menu) const {

@@ -18,19 +18,25 @@ struct Command {
     std::function<void()> action; // empty while the command is pending
     std::function<bool()> enabledWhen = [] { return true; };
     std::function<bool()> checkedWhen = {}; // none: the item carries no check mark
+    // A key of the window that runs it ("F1"), for commands without a menu item.
+    std::string key = {};
     bool pending() const { return !action; }
 };
 
 class CommandTable {
   public:
     void add(Command command);
-    void addPending(std::string name);
+    void addPending(std::string name, std::string key = {});
 
     bool has(std::string_view name) const { return find(name) != nullptr; }
     bool enabled(std::string_view name) const;
     // Runs an available command; false for a pending, disabled or unknown one.
     bool run(std::string_view name) const;
     std::vector<std::string> pendingNames() const;
+    // The commands the window's keys run.
+    std::vector<const Command*> keyed() const;
+    // The command of a key; nullptr when no command has it.
+    const Command* forKey(std::string_view key) const;
 
     // Enabled and checked marks of the menu items from the commands. A menu
     // item without a command is a submenu or belongs to another mode.

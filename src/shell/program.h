@@ -39,10 +39,6 @@ namespace lt {
 
 inline constexpr const char* kKestrovaHandOffFile = "KestrovaOut.txt";
 
-enum class WindowKey { F1, F2, Other };
-// The commands of the F1 and F2 keys.
-inline constexpr const char* kStartLiveReadings = "StartLiveReadings";
-inline constexpr const char* kStopLiveReadings = "StopLiveReadings";
 
 // Canvases that draw nothing, until the platform attaches its own.
 class NoCanvas : public Canvas {
@@ -105,8 +101,9 @@ class Program : private LinkClient {
     void resized(int widthTwips, int heightTwips);
     void moved(int leftTwips, int topTwips);
     void activated(int screenWidthTwips, int screenHeightTwips);
-    // True when the key was taken (F1, F2); other keys go on to the control.
-    bool keyDown(WindowKey key);
+    // A key of the window ("F1") runs its command from the table: true when
+    // it was taken, false for a key that goes on to the control.
+    bool keyPressed(std::string_view key);
     // Runs the exit sequence; false when the close is to be cancelled.
     bool closeRequested();
     void helpTipTimerTick();

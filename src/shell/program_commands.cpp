@@ -112,8 +112,10 @@ void Program::addPendingCommands() {
          {"mnuFileNew", "mnuFileOpen", "mnuFileSave", "mnuFileSaveAs", "mnuFileExport",
           "mnuFilePrint", "mnuFilePrinterSetup", "mnuLobetrackerTemplates",
           "mnuLobetrackerDeleteRecordSingle", "mnuLobetrackerDeleteRecordRange",
-          "mnuResetRecordTimeDate", "mnuRemoteAccess", kStartLiveReadings, kStopLiveReadings})
+          "mnuResetRecordTimeDate", "mnuRemoteAccess"})
         commands.addPending(name);
+    commands.addPending("StartLiveReadings", "F1");
+    commands.addPending("StopLiveReadings", "F2");
 }
 
 } // namespace lt

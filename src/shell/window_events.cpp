@@ -37,18 +37,12 @@ void Program::activated(int screenWidthTwips, int screenHeightTwips) {
     SwitchToTC();
 }
 
-bool Program::keyDown(WindowKey key) {
-    switch (key) {
-    case WindowKey::F1:
-        runCommand(kStartLiveReadings);
-        return true;
-    case WindowKey::F2:
-        runCommand(kStopLiveReadings);
-        return true;
-    case WindowKey::Other:
-        break;
-    }
-    return false;
+bool Program::keyPressed(std::string_view key) {
+    const Command* command = commands.forKey(key);
+    if (!command)
+        return false;
+    runCommand(command->name);
+    return true;
 }
 
 bool Program::closeRequested() {

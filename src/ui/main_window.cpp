@@ -96,14 +96,12 @@ void MainWindow::connectControls() {
 }
 
 void MainWindow::connectKeys() {
-    // The window takes F1 and F2 before the control with the focus sees them.
-    const std::pair<Qt::Key, WindowKey> keys[] = {{Qt::Key_F1, WindowKey::F1},
-                                                  {Qt::Key_F2, WindowKey::F2}};
-    for (const auto& [qtKey, key] : keys) {
-        auto* shortcut = new QShortcut(QKeySequence(qtKey), this);
+    // The window takes the commands' keys before the control with the focus sees them.
+    for (const Command* command : program_.commands.keyed()) {
+        auto* shortcut = new QShortcut(QKeySequence(QString::fromStdString(command->key)), this);
         shortcut->setContext(Qt::WindowShortcut);
-        connect(shortcut, &QShortcut::activated, this, [this, key = key] {
-            program_.keyDown(key);
+        connect(shortcut, &QShortcut::activated, this, [this, key = command->key] {
+            program_.keyPressed(key);
             refresh();
         });
     }

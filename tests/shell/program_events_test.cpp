@@ -124,9 +124,10 @@ TEST(StartupTip, HelpAndLayout) {
 
 TEST(WindowEvents, F1AndF2AreTakenOtherKeysPassOn) {
     ProgramBench bench;
-    EXPECT_TRUE(bench.program.keyDown(WindowKey::F1));
-    EXPECT_TRUE(bench.program.keyDown(WindowKey::F2));
-    EXPECT_FALSE(bench.program.keyDown(WindowKey::Other));
+    EXPECT_TRUE(bench.program.keyPressed("F1"));
+    EXPECT_TRUE(bench.program.keyPressed("F2"));
+    EXPECT_FALSE(bench.program.keyPressed("F5"));
+    EXPECT_FALSE(bench.program.keyPressed(""));
 }
 
 TEST(WindowEvents, ASmallWindowKeepsAMinimumGraphAreaUnderTheGrid) {
