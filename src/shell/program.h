@@ -28,6 +28,7 @@
 #include "shell/fixed_text_measure.h"
 #include "peripheral/help_viewer.h"
 #include "shell/menu_model.h"
+#include "shell/platform_slots.h"
 #include "shell/program_view.h"
 #include "state/host_services.h"
 #include "state/program_folder.h"
@@ -38,20 +39,6 @@
 namespace lt {
 
 inline constexpr const char* kKestrovaHandOffFile = "KestrovaOut.txt";
-
-
-// Canvases that draw nothing, until the platform attaches its own.
-class NoCanvas : public Canvas {
-  public:
-    void clear() override {}
-    void setScale(double, double, double, double) override {}
-    void setColour(Rgb) override {}
-    void setWidth(int) override {}
-    void setStyle(LineStyle) override {}
-    void line(double, double, double, double) override {}
-    void dot(double, double) override {}
-    void text(double, double, std::string_view) override {}
-};
 
 class Program : private LinkClient {
   public:
@@ -164,31 +151,9 @@ class Program : private LinkClient {
     std::function<void()> beforeRename;
 
   private:
-    // Lets the view show what a long command has drawn before events run.
-    class ViewEvents : public EventPump {
-      public:
-        explicit ViewEvents(Program& program) : program_(program) {}
-        void processEvents() override { program_.view_->processEvents(program_.host.events); }
-
-      private:
-        Program& program_;
-    };
-    // The attached viewer launcher, or none (every start fails).
-    class LauncherSlot : public Launcher {
-      public:
-        void attach(Launcher* launcher) { launcher_ = launcher; }
-        bool startDetached(const std::string& program,
-                           const std::vector<std::string>& arguments) override {
-            return launcher_ && launcher_->startDetached(program, arguments);
-        }
-
-      private:
-        Launcher* launcher_ = nullptr;
-    };
-
     HeadlessView headless_;
     ProgramView* view_ = &headless_;
-    ViewEvents viewEvents_{*this};
+    ViewEvents viewEvents_{view_, host.events};
     LauncherSlot launcher_;
     std::array<NoCanvas, kPanelCount> noCanvases_;
 
