@@ -66,6 +66,7 @@ void BM_ReadCamProfileFileWithFindVolume(benchmark::State& state) {
     for (auto _ : state) {
         const CamProfileReading reading =
             ReadCamProfileFile(home.context, 1, home.records.record(1).fields[39], 0);
+        applyCompRatio(home.context, reading.compRatio);
         benchmark::DoNotOptimize(reading.TotalInstr.data());
     }
     state.counters["samples"] =

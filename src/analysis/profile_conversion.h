@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/find_volume.h"
 #include "analysis/profile_calibration.h"
 #include "analysis/profile_file_reader.h"
 
@@ -30,6 +31,7 @@ struct CamProfileReading {
     float ExhOpenDeg = kEventNotFound;
     float IntCloseDeg = kEventNotFound;
     std::int16_t AbsPres = 0;
+    CompRatioFinding compRatio; // filled by ReadCamProfileFile
 
     int LobetrackCycleDataCount() const { return LobetrackCycleData.N; }
 };
