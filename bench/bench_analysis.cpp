@@ -67,7 +67,7 @@ void BM_ReadCamProfileFileWithFindVolume(benchmark::State& state) {
         const CamProfileReading reading =
             ReadCamProfileFile(home.context, 1, home.records.record(1).fields[39], 0);
         applyCompRatio(home.context, reading.compRatio);
-        benchmark::DoNotOptimize(reading.TotalInstr.data());
+        benchmark::DoNotOptimize(reading.listing.TotalInstr.data());
     }
     state.counters["samples"] =
         ReadCamProfileFile(home.context, 1, home.records.record(1).fields[39], 0)

@@ -144,15 +144,15 @@ void finishExtraTrace(std::vector<std::string>& extra, int listed, bool withoutV
 }
 
 // Degree padded to 10 characters, exhaust lift, blanks to 20, intake lift.
-std::string listingLine(float degree, const std::string& exhaustText,
-                        const std::string& intakeText) {
-    std::string line = formatNumber(degree, "###0.00", Precision::Single);
+void addListingLine(ProfileListing& listing, float degree, const std::string& exhaustText,
+                    const std::string& intakeText) {
+    const std::string degreeText = formatNumber(degree, "###0.00", Precision::Single);
+    std::string line = degreeText;
     padTo(line, 10);
     line += exhaustText;
     padTo(line, 20);
     line += intakeText;
-    line += "\r\n";
-    return line;
+    listing.add(line, listedSampleOf(degreeText, exhaustText, intakeText, line));
 }
 
 } // namespace
@@ -162,7 +162,8 @@ CamProfileReading convertProfile(ProfileFileContent content, const ProfileCalibr
                                  ProfileOutput output) {
     CamProfileReading reading;
     reading.AbsPres = sensor.AbsPres;
-    reading.ExtraTraceData.resize(kExtraTraceEntries);
+    std::vector<std::string>& extraTrace = reading.listing.ExtraTraceData;
+    extraTrace.resize(kExtraTraceEntries);
     SampleValues values = content.LobetrackCycleData.values();
     const std::vector<float> degrees = sampleDegrees(values, content.tdcCount, c.RotCal);
     checkChannels(content, values, degrees);
@@ -186,17 +187,17 @@ CamProfileReading convertProfile(ProfileFileContent content, const ProfileCalibr
         const auto intake =
             camLift(sample[kChannelB], content.minB, c.LiftCal1, c.IntLash, c.IntRAR);
         if (output == ProfileOutput::Full) {
-            extra.see(j, degree, pressure, reading.ExtraTraceData);
+            extra.see(j, degree, pressure, extraTrace);
             if (exhaust)
                 exhaustText = formatNumber(*exhaust, "###0.000");
             if (intake)
                 intakeText = formatNumber(*intake, "###0.000");
-            reading.TotalInstr += listingLine(degree, exhaustText, intakeText);
+            addListingLine(reading.listing, degree, exhaustText, intakeText);
         }
         events.see(degree, exhaust, intake, reading);
         ++j;
     }
-    finishExtraTrace(reading.ExtraTraceData, j, GraphExtraData == 2 && !holdsPressure(values));
+    finishExtraTrace(extraTrace, j, GraphExtraData == 2 && !holdsPressure(values));
     reading.LobetrackCycleData = std::move(content.LobetrackCycleData);
     return reading;
 }

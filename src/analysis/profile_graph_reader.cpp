@@ -9,7 +9,7 @@ ProfileReader profileReaderFor(AnalysisContext& context) {
     return [&context](int row, const std::string& fileName, std::int16_t DoBaseline) {
         CamProfileReading reading = ReadCamProfileFile(context, row, fileName, DoBaseline);
         applyCompRatio(context, reading.compRatio);
-        return ProfileListing{std::move(reading.TotalInstr), std::move(reading.ExtraTraceData)};
+        return std::move(reading.listing);
     };
 }
 

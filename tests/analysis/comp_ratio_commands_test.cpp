@@ -99,7 +99,7 @@ TEST(ProfileNames, APathInTheProfileCellReadsNothingAndDeletesNothing) {
         record.fields[field::CompRatio] = "8.8";
         f.records.addAtEnd(record);
         const CamProfileReading reading = f.readAndApply(f.records.NumCamRecords(), cell);
-        EXPECT_EQ(reading.TotalInstr, "");
+        EXPECT_EQ(reading.listing.TotalInstr, "");
         EXPECT_EQ(reading.LobetrackCycleDataCount(), -1);
     }
     UpdateCompRatios(f.context);
@@ -118,7 +118,7 @@ TEST(ProfileNames, AMissingProfileLeavesTheRecordAlone) {
     record.fields[field::CompRatio] = "9.4";
     f.records.addAtEnd(record);
     const CamProfileReading reading = f.readAndApply(1, "CP0000099.txt");
-    EXPECT_EQ(reading.TotalInstr, "");
+    EXPECT_EQ(reading.listing.TotalInstr, "");
     EXPECT_EQ(f.records.record(1).fields[field::CompRatio], "9.4");
 }
 

@@ -134,7 +134,7 @@ TEST(ChannelCheck, LobeThatPeaksFirstBecomesTheExhaustColumn) {
     for (bool intakeFirst : {false, true}) {
         const CamProfileReading r =
             readCamProfile(profileText(twoLobes(intakeFirst)), unitCalibration(), {}, 0);
-        const std::vector<std::string> lines = splitLines(r.TotalInstr);
+        const std::vector<std::string> lines = splitLines(r.listing.TotalInstr);
         ASSERT_EQ(lines.size(), 8u) << "samples 0 to 700 degrees";
         EXPECT_EQ(r.LobetrackCycleData.cell(0, 0), "300");
         // Sample 3 (300 degrees): the first lobe's peak in column one.
@@ -148,7 +148,7 @@ TEST(Listing, ReadingForTheRatioAloneFindsTheSameArraysAndEvents) {
     const CamProfileReading full = readCamProfile(text, unitCalibration(), {}, 2);
     const CamProfileReading ratioOnly =
         readCamProfile(text, unitCalibration(), {}, 2, ProfileOutput::CompRatioOnly);
-    EXPECT_EQ(ratioOnly.TotalInstr, "");
+    EXPECT_EQ(ratioOnly.listing.TotalInstr, "");
     EXPECT_EQ(ratioOnly.DegNowArray, full.DegNowArray);
     EXPECT_EQ(ratioOnly.PressureArray, full.PressureArray);
     EXPECT_EQ(ratioOnly.ExhOpenDeg, full.ExhOpenDeg);
@@ -161,8 +161,8 @@ TEST(Listing, LayoutPadsDegreeToTenAndExhaustToTwentyCharacters) {
     ProfileCalibration c = unitCalibration();
     c.RotCal = 1.0037;
     const CamProfileReading r = readCamProfile(profileText(s), c, {}, 0);
-    EXPECT_EQ(splitLines(r.TotalInstr).at(1), "123.46    0.125     0.010");
-    EXPECT_TRUE(r.TotalInstr.ends_with("\r\n"));
+    EXPECT_EQ(splitLines(r.listing.TotalInstr).at(1), "123.46    0.125     0.010");
+    EXPECT_TRUE(r.listing.TotalInstr.ends_with("\r\n"));
 }
 
 TEST(Listing, SamplesOutsideTheCycleAreStoredButNotListed) {
@@ -170,7 +170,7 @@ TEST(Listing, SamplesOutsideTheCycleAreStoredButNotListed) {
         {10, 10, 410, -5}, {10, 10, 737, 0}, {10, 10, 410, 720}, {10, 10, 3687, 721}};
     const CamProfileReading r =
         readCamProfile(profileText(s, 0, false), unitCalibration(), {300, 0}, 0);
-    EXPECT_EQ(splitLines(r.TotalInstr).size(), 2u);
+    EXPECT_EQ(splitLines(r.listing.TotalInstr).size(), 2u);
     ASSERT_EQ(r.DegNowArray.size(), 4u);
     EXPECT_FLOAT_EQ(r.DegNowArray[0], -5);
     EXPECT_FLOAT_EQ(r.DegNowArray[3], 721);
@@ -183,7 +183,7 @@ TEST(Listing, ZeroRockerRatioRepeatsThePreviousLiftText) {
     ProfileCalibration c = unitCalibration();
     c.IntRAR = 0;
     const CamProfileReading r = readCamProfile(profileText(s), c, {}, 0);
-    const std::vector<std::string> lines = splitLines(r.TotalInstr);
+    const std::vector<std::string> lines = splitLines(r.listing.TotalInstr);
     EXPECT_EQ(lines[0], "0.00      0.000     ");
     EXPECT_EQ(lines[2], "2.00      0.060     ");
 }
@@ -191,7 +191,7 @@ TEST(Listing, ZeroRockerRatioRepeatsThePreviousLiftText) {
 TEST(Listing, WithoutATdcLineEveryDegreeIsZero) {
     const CamProfileReading r =
         readCamProfile("0: 10 10 410 500 5\r\n1: 10 10 410 600 5\r\n", unitCalibration(), {}, 0);
-    EXPECT_EQ(r.TotalInstr, "0.00                \r\n0.00                \r\n");
+    EXPECT_EQ(r.listing.TotalInstr, "0.00                \r\n0.00                \r\n");
 }
 
 TEST(Events, ExhaustOpeningAndIntakeClosingPoints) {
@@ -220,11 +220,11 @@ TEST(ExtraTrace, PressureSkipsTheOneLineAfterAJumpOfHundredDegrees) {
                           {0, 0, 3687, 160},
                           {0, 0, 3687, 170}};
     const CamProfileReading r = readCamProfile(profileText(s), unitCalibration(), {300, 0}, 2);
-    EXPECT_EQ(r.ExtraTraceData[0], ".300");
-    EXPECT_EQ(r.ExtraTraceData[1], ".300");
-    EXPECT_EQ(r.ExtraTraceData[2], "");
-    EXPECT_EQ(r.ExtraTraceData[3], ".300");
-    EXPECT_EQ(r.ExtraTraceData[4], ".300");
+    EXPECT_EQ(r.listing.ExtraTraceData[0], ".300");
+    EXPECT_EQ(r.listing.ExtraTraceData[1], ".300");
+    EXPECT_EQ(r.listing.ExtraTraceData[2], "");
+    EXPECT_EQ(r.listing.ExtraTraceData[3], ".300");
+    EXPECT_EQ(r.listing.ExtraTraceData[4], ".300");
 }
 
 TEST(ExtraTrace, RpmFromTheFiveMillisecondInterval) {
@@ -233,17 +233,17 @@ TEST(ExtraTrace, RpmFromTheFiveMillisecondInterval) {
     ProfileCalibration c = unitCalibration();
     c.RotCal = 0.9;
     const CamProfileReading r = readCamProfile(profileText(s), c, {}, 1);
-    EXPECT_EQ(r.ExtraTraceData[0], ".1200");
-    EXPECT_EQ(r.ExtraTraceData[1], ".1200");
-    EXPECT_EQ(r.ExtraTraceData[2], ".1500");
+    EXPECT_EQ(r.listing.ExtraTraceData[0], ".1200");
+    EXPECT_EQ(r.listing.ExtraTraceData[1], ".1200");
+    EXPECT_EQ(r.listing.ExtraTraceData[2], ".1500");
 }
 
 TEST(ExtraTrace, FirstListedSampleAtZeroLeavesTheFirstTwoWithoutRpm) {
     std::vector<Sample> s{{0, 0, 410, 0}, {0, 0, 410, 5}, {0, 0, 410, 10}};
     const CamProfileReading r = readCamProfile(profileText(s), unitCalibration(), {}, 0);
-    EXPECT_EQ(r.ExtraTraceData[0], "");
-    EXPECT_EQ(r.ExtraTraceData[1], "");
-    EXPECT_EQ(r.ExtraTraceData[2], ".1667");
+    EXPECT_EQ(r.listing.ExtraTraceData[0], "");
+    EXPECT_EQ(r.listing.ExtraTraceData[1], "");
+    EXPECT_EQ(r.listing.ExtraTraceData[2], ".1667");
 }
 
 struct SensorCase {

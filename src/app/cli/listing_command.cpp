@@ -33,7 +33,7 @@ int runListing(CliContext& context, const std::vector<std::string>& arguments) {
     AnalysisContext analysis = analysisContext(context, state);
     const CamProfileReading reading = ReadCamProfileFile(analysis, *row, name, 0);
     applyCompRatio(analysis, reading.compRatio);
-    context.out << reading.TotalInstr << std::flush;
+    context.out << reading.listing.TotalInstr << std::flush;
     return 0;
 }
 
