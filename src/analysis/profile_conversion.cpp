@@ -14,7 +14,7 @@ namespace {
 
 constexpr int kChannelA = 0, kChannelB = 1, kPressure = 2, kEncoder = 3;
 
-using SampleValues = std::vector<std::array<double, kProfileFieldCount>>;
+using SampleValues = std::span<const ProfileSample>;
 
 std::vector<float> sampleDegrees(const SampleValues& values, double tdcCount, double RotCal) {
     std::vector<float> degrees;
@@ -95,8 +95,7 @@ namespace {
 
 // Makes channel A the lobe whose peak comes first between 60 and 600
 // degrees; sample 0 keeps its order.
-void checkChannels(ProfileFileContent& content, SampleValues& values,
-                   const std::vector<float>& degrees) {
+void checkChannels(ProfileFileContent& content, const std::vector<float>& degrees) {
     ProfileSampleTable& table = content.LobetrackCycleData;
     int peakA = -1, peakB = -1;
     double largestA = -9999, largestB = -9999;
@@ -104,7 +103,7 @@ void checkChannels(ProfileFileContent& content, SampleValues& values,
         const float degree = degrees[static_cast<std::size_t>(i)];
         if (degree < 60 || degree > 600)
             continue;
-        const auto& sample = values[static_cast<std::size_t>(i)];
+        const ProfileSample& sample = table.cells[static_cast<std::size_t>(i)];
         if (sample[kChannelA] > largestA) {
             largestA = sample[kChannelA];
             peakA = i;
@@ -116,11 +115,8 @@ void checkChannels(ProfileFileContent& content, SampleValues& values,
     }
     if (peakA < 0 || peakB < 0 || peakB >= peakA)
         return;
-    for (int i = 1; i <= table.N; ++i) {
+    for (int i = 1; i <= table.N; ++i)
         std::swap(table.cell(kChannelA, i), table.cell(kChannelB, i));
-        auto& sample = values[static_cast<std::size_t>(i)];
-        std::swap(sample[kChannelA], sample[kChannelB]);
-    }
     std::swap(content.minA, content.minB);
 }
 
@@ -164,9 +160,10 @@ CamProfileReading convertProfile(ProfileFileContent content, const ProfileCalibr
     reading.AbsPres = sensor.AbsPres;
     std::vector<std::string>& extraTrace = reading.listing.ExtraTraceData;
     extraTrace.resize(kExtraTraceEntries);
-    SampleValues values = content.LobetrackCycleData.values();
-    const std::vector<float> degrees = sampleDegrees(values, content.tdcCount, c.RotCal);
-    checkChannels(content, values, degrees);
+    const std::vector<float> degrees =
+        sampleDegrees(content.LobetrackCycleData.samples(), content.tdcCount, c.RotCal);
+    checkChannels(content, degrees);
+    const SampleValues values = content.LobetrackCycleData.samples();
     const ProfileSampleTable& table = content.LobetrackCycleData;
 
     EventWatch events{c.ExhLash / c.ExhRAR + 0.02, c.IntLash / c.IntRAR + 0.08,
