@@ -98,7 +98,8 @@ void ProfileGraph::drawPass(int which, const std::string& baselineLine, GraphRun
         drawn.file = file;
         drawn.row = state.CurrentCamRow;
     }
-    const ProfileListing& listing = drawn.listing;
+    // A copy: a redraw while the drawing lets events run may read anew.
+    const ProfileListing listing = drawn.listing;
     fitAxis(listing);
     state.ExtraTraceData = listing.ExtraTraceData;
     // Points left from a longer profile graphed earlier would join the match.

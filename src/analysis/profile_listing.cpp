@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "analysis/profile_sample_table.h"
 #include "core/lenient_parse.h"
 
 namespace lt {
@@ -10,13 +11,6 @@ namespace lt {
 namespace {
 
 constexpr std::size_t kDegreeWidth = 10; // the exhaust column starts here
-
-std::string_view trimmedBlanks(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 std::string_view beforeBlank(std::string_view text) {
     return text.substr(0, std::min(text.find(' '), text.size()));
@@ -85,11 +79,11 @@ ListedSample readListedLine(std::string_view line) {
     // The graph: what follows the first blank, trimmed; the intake after its blank.
     const std::string_view rest = line.find(' ') == std::string_view::npos
                                       ? std::string_view{}
-                                      : trimmedBlanks(afterBlank(line));
+                                      : trimBlanks(afterBlank(line));
     s.exhaustAsGraphed = parseNumber(rest);
     s.intake = parseNumber(afterBlank(rest));
     // The events: the second blank-separated number of the trimmed line.
-    s.exhaust = parseNumber(beforeBlank(trimmedBlanks(afterBlank(trimmedBlanks(line)))));
+    s.exhaust = parseNumber(beforeBlank(trimBlanks(afterBlank(trimBlanks(line)))));
     return s;
 }
 

@@ -14,7 +14,8 @@ namespace lt {
 // ignored where the graph reads it: the whole line, and the exhaust lift
 // with the intake's column behind it, take the first digits of the column
 // that follows ("0.125" before "1.234" reads 0.1251). The events read each
-// column on its own. Both readings are kept, so nothing shown changes.
+// column on its own. Both readings are kept, so nothing shown changes. A
+// line without an exhaust lift has its intake lift read second.
 struct ListedSample {
     double degree = 0;
     double exhaust = 0; // cam lift, inches, the column alone
