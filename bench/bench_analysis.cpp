@@ -66,7 +66,8 @@ void BM_ReadCamProfileFileWithFindVolume(benchmark::State& state) {
     for (auto _ : state) {
         const CamProfileReading reading =
             ReadCamProfileFile(home.context, 1, home.records.record(1).fields[39], 0);
-        benchmark::DoNotOptimize(reading.TotalInstr.data());
+        applyCompRatio(home.context, reading.compRatio);
+        benchmark::DoNotOptimize(reading.listing.TotalInstr.data());
     }
     state.counters["samples"] =
         ReadCamProfileFile(home.context, 1, home.records.record(1).fields[39], 0)

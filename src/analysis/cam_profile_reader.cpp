@@ -74,9 +74,8 @@ CamProfileReading ReadCamProfileFile(AnalysisContext& context, int CurrentCamRow
     // The baseline's ratio belongs to the baseline record, not to the record
     // being graphed over it: a baseline read fills no record.
     if (context.window.AdvancedMode == 1 || context.settings.FindCompRatio == 1)
-        FindVolume(context, DoBaseline == 1 ? 0 : CurrentCamRow, reading);
-    else
-        context.state.peakPressureReadout.clear();
+        reading.compRatio =
+            findCompRatio(reading, context.settings, DoBaseline == 1 ? 0 : CurrentCamRow);
     return reading;
 }
 

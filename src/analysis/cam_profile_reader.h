@@ -1,6 +1,7 @@
 // ReadCamProfileFile: reads a record's cam profile file, repairs its encoder
 // glitches, converts it with the record's (or the baseline's) calibration
-// and, when the calculation is on, finds the record's compression ratio.
+// and, when the calculation is on, finds the record's compression ratio;
+// applyCompRatio puts that in place.
 #pragma once
 
 #include <cstdint>
@@ -33,6 +34,7 @@ PressureSensor pressureSensorFor(Settings& settings, std::int16_t AdvancedMode);
 
 // CamProfileFN is the profile's file name in "Cam Profiles"; a name that is
 // not plain, or a file that cannot be read, gives no samples and an empty listing.
+// Changes no record, grid cell or readout.
 CamProfileReading ReadCamProfileFile(AnalysisContext& context, int CurrentCamRow,
                                      const std::string& CamProfileFN, std::int16_t DoBaseline,
                                      ProfileOutput output = ProfileOutput::Full);

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/format_pattern.h"
 #include "core/rounding.h"
 
 namespace lt {
@@ -15,7 +14,7 @@ constexpr int kEncoder = 3;
 std::vector<double> encoderCounts(const ProfileSampleTable& table, int N) {
     std::vector<double> counts(static_cast<std::size_t>(N) + 1);
     for (int i = 0; i <= N; ++i)
-        counts[static_cast<std::size_t>(i)] = table.value(kEncoder, i);
+        counts[static_cast<std::size_t>(i)] = table.cell(kEncoder, i);
     return counts;
 }
 
@@ -64,7 +63,7 @@ void SmoothCamGraphs(ProfileSampleTable& table, int N) {
             continue; // the 16-bit repair cannot express these counts
         const double even = roundHalfEven((*Z - *Y) / 3.0);
         for (int k = 0; k < 4; ++k) {
-            table.cell(kEncoder, i - 1 + k) = formatNumber(*Y + k * even, "#####0");
+            table.cell(kEncoder, i - 1 + k) = *Y + k * even;
             counts[static_cast<std::size_t>(i - 1 + k)] = *Y + k * even;
         }
     }

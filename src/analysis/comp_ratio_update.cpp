@@ -20,24 +20,33 @@ FindVolumeInput findVolumeInput(const CamProfileReading& reading, const Settings
     return input;
 }
 
-FindVolumeResult FindVolume(AnalysisContext& context, int CurrentCamRow,
-                            const CamProfileReading& reading) {
-    const FindVolumeResult result = computeFindVolume(findVolumeInput(reading, context.settings));
+CompRatioFinding findCompRatio(const CamProfileReading& reading, const Settings& settings,
+                               int row) {
+    return {row, reading.AbsPres, computeFindVolume(findVolumeInput(reading, settings))};
+}
+
+void applyCompRatio(AnalysisContext& context, const CompRatioFinding& finding) {
+    if (!finding.result) {
+        context.state.peakPressureReadout.clear();
+        return;
+    }
+    const FindVolumeResult& result = *finding.result;
     if (result.FoundError == 1)
-        return result;
-    if (CurrentCamRow >= 1 && CurrentCamRow <= context.records.NumCamRecords()) {
-        CamRecord& record = context.records.record(CurrentCamRow);
+        return;
+    const int row = finding.row;
+    if (row >= 1 && row <= context.records.NumCamRecords()) {
+        CamRecord& record = context.records.record(row);
         for (int k = 0; k < 3; ++k)
             record.fields[static_cast<std::size_t>(field::CompRatio + k)] =
                 result.fields[static_cast<std::size_t>(k)];
         if (context.settings.FindCompRatio == 1 && context.grid)
             for (int k = 0; k < 3; ++k)
-                context.grid->setCell(CurrentCamRow, kCompRatioColumn + k,
+                context.grid->setCell(row, kCompRatioColumn + k,
                                       gridCellText(result.fields[static_cast<std::size_t>(k)]));
     }
     context.state.peakPressureReadout =
         formatNumber(result.latestPtdc, "##0.0", Precision::Single) +
-        (reading.AbsPres == 1 ? " psia" : " psi");
+        (finding.AbsPres == 1 ? " psia" : " psi");
     // A recompute of all records shows no reports, except those of a failed summary.
     const bool quietRecompute = result.summary && context.window.CompRatiosStale == 1;
     if (context.window.AdvancedMode == 1 && !quietRecompute) {
@@ -46,7 +55,6 @@ FindVolumeResult FindVolume(AnalysisContext& context, int CurrentCamRow,
         report.table = true;
         context.dialogs.message(report);
     }
-    return result;
 }
 
 void UpdateCompRatios(AnalysisContext& context) {
@@ -62,7 +70,9 @@ void UpdateCompRatios(AnalysisContext& context) {
         const std::string cell =
             gridCellText(context.records.record(row).fields[field::ProfileFile]);
         if (!trimBlanks(cell).empty()) {
-            ReadCamProfileFile(context, row, cell, 0, ProfileOutput::CompRatioOnly);
+            const CamProfileReading reading =
+                ReadCamProfileFile(context, row, cell, 0, ProfileOutput::CompRatioOnly);
+            applyCompRatio(context, reading.compRatio);
             const CamRecord& record = context.records.record(row);
             if (context.unfound &&
                 trimBlanks(gridCellText(record.fields[field::CompRatio])).empty())

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <utility>
 
 #include "core/format_pattern.h"
@@ -41,6 +42,13 @@ void fitAxisToLastLine(const std::string& text, Settings& settings) {
         settings.StripChartTime = static_cast<std::int16_t>(10 * (static_cast<int>(v / 10) + 1));
 }
 
+// Reads back as exactly `value` where the graph engine reads a trace's text.
+std::string exactText(double value) {
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+    return std::string(text, end);
+}
+
 // The lines after the first, each ended by CR LF; an unended last line is not read.
 std::vector<std::string> listedLines(const std::string& text) {
     std::vector<std::string> lines;
@@ -65,18 +73,24 @@ class ListingWalk {
 
     // False when the listing ends at this line.
     bool take(const std::string& line);
+    // The same for a cam profile's line read as numbers.
+    bool takeSample(std::string_view line, const ListedSample& sample);
     int pointCount() const { return i_; }
 
   private:
     void startSegment();
     void takeUnits(const std::string& line);
     void takePoint(std::string line);
-    void keepCamPoint(int g, double& x, const std::string& first, const std::string& second);
+    void listLine(const std::string& line);
+    void drawLine(const std::string& line, double x);
+    void keepCamPoint(int g, double& x, double exhaust, double intake, const std::string& first,
+                      const std::string& second);
 
     DataListingContext& c_;
     bool doSegments_;
     bool camMode_;
     std::string previous_;
+    double previousSampleValue_ = 0;
     std::string previousPoint_;
     std::string lastExtraValue_;
     double timeOffset_ = 0;
@@ -154,8 +168,7 @@ void ListingWalk::takePoint(std::string line) {
     }
     previousPoint_ = asRead;
     GraphEngine& graph = c_.graph;
-    graph.readingLog += line + "\r\n";
-    graph.listing.add(line);
+    listLine(line);
 
     const auto blank = line.find(' ');
     double x = parseNumber(blank == std::string::npos ? line : line.substr(0, blank));
@@ -166,11 +179,37 @@ void ListingWalk::takePoint(std::string line) {
         restBlank == std::string::npos ? std::string() : rest.substr(restBlank + 1);
     const int g = static_cast<int>(graph.listing.size()) - 1;
     if (camMode_) {
-        keepCamPoint(g, x, rest, second);
+        keepCamPoint(g, x, parseNumber(rest), parseNumber(second), rest, second);
     } else {
         graph.state.TraceValueTexts[0] = rest;
         graph.state.TraceValueTexts[1] = second;
     }
+    drawLine(line, x);
+}
+
+bool ListingWalk::takeSample(std::string_view text, const ListedSample& sample) {
+    const double previous = std::exchange(previousSampleValue_, sample.lineValue);
+    if (previous > 600 && sample.lineValue < 100)
+        return false;
+    const std::string line(text);
+    listLine(line);
+    double x = sample.degree;
+    const int g = static_cast<int>(c_.graph.listing.size()) - 1;
+    keepCamPoint(g, x, sample.exhaustAsGraphed, sample.intake, exactText(sample.exhaustAsGraphed),
+                 exactText(sample.intake));
+    drawLine(line, x);
+    return true;
+}
+
+void ListingWalk::listLine(const std::string& line) {
+    c_.graph.readingLog += line + "\r\n";
+    c_.graph.listing.add(line);
+}
+
+// Draws the line's point at x and selects the line.
+void ListingWalk::drawLine(const std::string& line, double x) {
+    GraphEngine& graph = c_.graph;
+    const int g = static_cast<int>(graph.listing.size()) - 1;
     lastX_ = x;
 
     std::int16_t startOver = 0;
@@ -184,8 +223,8 @@ void ListingWalk::takePoint(std::string line) {
     ++i_;
 }
 
-void ListingWalk::keepCamPoint(int g, double& x, const std::string& first,
-                               const std::string& second) {
+void ListingWalk::keepCamPoint(int g, double& x, double exhaust, double intake,
+                               const std::string& first, const std::string& second) {
     StripChartState& state = c_.graph.state;
     const int which = state.BaselinePass == 1 ? pass::Baseline : pass::Current;
     const bool kept = g < kProfilePointCount;
@@ -198,8 +237,8 @@ void ListingWalk::keepCamPoint(int g, double& x, const std::string& first,
     state.TraceValueTexts[0] = first;
     state.TraceValueTexts[1] = second;
     if (kept) {
-        points.at(g, quantity::Exhaust, which) = static_cast<float>(parseNumber(first));
-        points.at(g, quantity::Intake, which) = static_cast<float>(parseNumber(second));
+        points.at(g, quantity::Exhaust, which) = static_cast<float>(exhaust);
+        points.at(g, quantity::Intake, which) = static_cast<float>(intake);
     }
     const std::vector<std::string>& values = c_.profile.ExtraTraceData;
     if (c_.window.NumTraces >= 3 && !values.empty()) {
@@ -248,36 +287,62 @@ std::string shownRecordName(const std::string& firstLine) {
     return firstLine.size() < 5 ? "Record: " + firstLine : firstLine;
 }
 
-void FillList(DataListingContext& c, std::string& TotalInstr, std::int16_t DoSegments) {
+namespace {
+
+// A profile without the values asked for (no pressure recorded) gets no
+// extra trace rather than a line of zeros.
+void startList(DataListingContext& c, std::int16_t DoSegments) {
     GraphEngine& graph = c.graph;
-    fitAxisToLastLine(TotalInstr, c.settings);
-    const bool camMode = c.window.CamMode == 1;
-    // A profile without the values asked for (no pressure recorded) gets no
-    // extra trace rather than a line of zeros.
-    if (camMode)
+    if (c.window.CamMode == 1)
         c.window.NumTraces = (c.settings.GraphExtraData == 1 || c.settings.GraphExtraData == 2) &&
                                      !c.profile.ExtraTraceData.empty()
                                  ? 3
                                  : 2;
     graph.startGraph();
     graph.readingLog.clear();
-    if (!TotalInstr.starts_with("AD"))
-        TotalInstr = "AD\r\n" + TotalInstr;
     graph.listing.clear();
     if (DoSegments == 1)
         graph.segments.reset();
+}
 
+void finishList(DataListingContext& c, int pointCount) {
+    GraphEngine& graph = c.graph;
+    graph.area.unitsLabel = c.settings.FlowUnits;
+    if (c.window.CamMode == 1)
+        writeCamLabels(c);
+    else
+        graph.listing.columnHeading = "Time    " + c.settings.FlowUnits;
+    graph.UpdateSegmentLabels(pointCount);
+}
+
+} // namespace
+
+void FillList(DataListingContext& c, std::string& TotalInstr, std::int16_t DoSegments) {
+    fitAxisToLastLine(TotalInstr, c.settings);
+    if (!TotalInstr.starts_with("AD"))
+        TotalInstr = "AD\r\n" + TotalInstr;
+    startList(c, DoSegments);
     ListingWalk walk(c, DoSegments);
     for (const std::string& line : listedLines(TotalInstr))
         if (!walk.take(line))
             break;
+    finishList(c, walk.pointCount());
+}
 
-    graph.area.unitsLabel = c.settings.FlowUnits;
-    if (camMode)
-        writeCamLabels(c);
-    else
-        graph.listing.columnHeading = "Time    " + c.settings.FlowUnits;
-    graph.UpdateSegmentLabels(walk.pointCount());
+std::size_t FillProfileList(DataListingContext& c, const ProfileListing& listing) {
+    // Only a cam listing is read as numbers; the lines hold no time stamps.
+    if (c.window.CamMode != 1) {
+        std::string text = listing.TotalInstr;
+        FillList(c, text, 1);
+        return c.graph.listing.size();
+    }
+    startList(c, 1);
+    ListingWalk walk(c, 1);
+    for (std::size_t i = 0; i < listing.samples.size(); ++i)
+        if (!walk.takeSample(listing.line(i), listing.samples[i]))
+            break;
+    finishList(c, walk.pointCount());
+    return static_cast<std::size_t>(walk.pointCount());
 }
 
 } // namespace lt

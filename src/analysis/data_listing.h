@@ -8,6 +8,7 @@
 #include <string>
 
 #include "analysis/profile_graph_state.h"
+#include "analysis/profile_listing.h"
 #include "core/host.h"
 #include "graph/graph_engine.h"
 #include "state/settings.h"
@@ -27,6 +28,9 @@ struct DataListingContext {
 };
 
 void FillList(DataListingContext& context, std::string& TotalInstr, std::int16_t DoSegments);
+// FillList of a cam profile's listing, from its numbers; returns how many of
+// its lines were listed.
+std::size_t FillProfileList(DataListingContext& context, const ProfileListing& listing);
 
 // The record name as the status label shows it: its first line, with
 // "Record: " in front when shorter than 5 characters.

@@ -22,18 +22,6 @@ std::string trimmed(std::string_view text) {
     return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
 }
 
-// The first three numbers of a trimmed listing line.
-std::array<double, 3> lineNumbers(const std::string& line) {
-    std::array<double, 3> values{};
-    std::string rest = trimmed(line);
-    for (double& value : values) {
-        const auto blank = rest.find(' ');
-        value = parseNumber(blank == std::string::npos ? rest : rest.substr(0, blank));
-        rest = blank == std::string::npos ? std::string() : trimmed(rest.substr(blank));
-    }
-    return values;
-}
-
 struct Flank {
     const std::vector<double>& degree;
     const std::vector<double>& lift;
@@ -126,9 +114,9 @@ std::string joinedShiftLabel(const std::string& label) {
 
 } // namespace
 
-void findEventCrossings(const std::vector<std::string>& listingLines, int whichPass, float shiftDeg,
+void findEventCrossings(std::span<const ListedSample> samples, int whichPass, float shiftDeg,
                         EventCrossingTable& crossings) {
-    const int count = std::min<int>(static_cast<int>(listingLines.size()), kWorkPoints);
+    const int count = std::min<int>(static_cast<int>(samples.size()), kWorkPoints);
     std::vector<double> degree(kWorkPoints), exhaust(kWorkPoints), intake(kWorkPoints);
     int exhaustPeak = 0;
     int intakePeak = 0;
@@ -136,10 +124,10 @@ void findEventCrossings(const std::vector<std::string>& listingLines, int whichP
     double intakeMax = -1000;
     for (int j = 0; j < count; ++j) {
         const auto J = static_cast<std::size_t>(j);
-        const auto values = lineNumbers(listingLines[J]);
-        degree[J] = values[0] + shiftDeg;
-        exhaust[J] = values[1];
-        intake[J] = values[2];
+        const ListedSample& sample = samples[J];
+        degree[J] = sample.degree + shiftDeg;
+        exhaust[J] = sample.exhaust;
+        intake[J] = sample.intake;
         if (exhaust[J] > exhaustMax) {
             exhaustMax = exhaust[J];
             exhaustPeak = j;

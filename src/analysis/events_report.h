@@ -3,10 +3,12 @@
 #pragma once
 
 #include <filesystem>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "analysis/profile_graph_state.h"
+#include "analysis/profile_listing.h"
 #include "core/host.h"
 
 namespace lt {
@@ -15,9 +17,9 @@ inline constexpr const char* kEventsReportFile = "CamEvents.txt";
 inline constexpr double kEventLevelStep = 0.05;
 inline constexpr int kReportLevels = 10;
 
-// Fills EventCrossings(level, whichPass, ...) from listing lines of degree,
-// exhaust lift and intake lift; shiftDeg is added to every degree.
-void findEventCrossings(const std::vector<std::string>& listingLines, int whichPass, float shiftDeg,
+// Fills EventCrossings(level, whichPass, ...) from the listed samples;
+// shiftDeg is added to every degree.
+void findEventCrossings(std::span<const ListedSample> samples, int whichPass, float shiftDeg,
                         EventCrossingTable& crossings);
 
 struct EventsReportInput {

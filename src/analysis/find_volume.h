@@ -53,6 +53,13 @@ struct FindVolumeResult {
 
 FindVolumeResult computeFindVolume(const FindVolumeInput& input);
 
+// The ratio a profile reading found, before anything shows it.
+struct CompRatioFinding {
+    int row = 0;                            // the record it belongs to; 0: none (a baseline read)
+    std::int16_t AbsPres = 0;               // of the sensor the pressure was read with
+    std::optional<FindVolumeResult> result; // nothing when the calculation is off
+};
+
 // The angle D from the exhaust opening and intake closing points.
 double compRatioAngle(float ExhOpenDeg, float IntCloseDeg);
 

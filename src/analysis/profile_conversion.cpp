@@ -14,7 +14,7 @@ namespace {
 
 constexpr int kChannelA = 0, kChannelB = 1, kPressure = 2, kEncoder = 3;
 
-using SampleValues = std::vector<std::array<double, kProfileFieldCount>>;
+using SampleValues = std::span<const ProfileSample>;
 
 std::vector<float> sampleDegrees(const SampleValues& values, double tdcCount, double RotCal) {
     std::vector<float> degrees;
@@ -95,8 +95,7 @@ namespace {
 
 // Makes channel A the lobe whose peak comes first between 60 and 600
 // degrees; sample 0 keeps its order.
-void checkChannels(ProfileFileContent& content, SampleValues& values,
-                   const std::vector<float>& degrees) {
+void checkChannels(ProfileFileContent& content, const std::vector<float>& degrees) {
     ProfileSampleTable& table = content.LobetrackCycleData;
     int peakA = -1, peakB = -1;
     double largestA = -9999, largestB = -9999;
@@ -104,7 +103,7 @@ void checkChannels(ProfileFileContent& content, SampleValues& values,
         const float degree = degrees[static_cast<std::size_t>(i)];
         if (degree < 60 || degree > 600)
             continue;
-        const auto& sample = values[static_cast<std::size_t>(i)];
+        const ProfileSample& sample = table.cells[static_cast<std::size_t>(i)];
         if (sample[kChannelA] > largestA) {
             largestA = sample[kChannelA];
             peakA = i;
@@ -116,11 +115,8 @@ void checkChannels(ProfileFileContent& content, SampleValues& values,
     }
     if (peakA < 0 || peakB < 0 || peakB >= peakA)
         return;
-    for (int i = 1; i <= table.N; ++i) {
+    for (int i = 1; i <= table.N; ++i)
         std::swap(table.cell(kChannelA, i), table.cell(kChannelB, i));
-        auto& sample = values[static_cast<std::size_t>(i)];
-        std::swap(sample[kChannelA], sample[kChannelB]);
-    }
     std::swap(content.minA, content.minB);
 }
 
@@ -144,15 +140,15 @@ void finishExtraTrace(std::vector<std::string>& extra, int listed, bool withoutV
 }
 
 // Degree padded to 10 characters, exhaust lift, blanks to 20, intake lift.
-std::string listingLine(float degree, const std::string& exhaustText,
-                        const std::string& intakeText) {
-    std::string line = formatNumber(degree, "###0.00", Precision::Single);
+void addListingLine(ProfileListing& listing, float degree, const std::string& exhaustText,
+                    const std::string& intakeText) {
+    const std::string degreeText = formatNumber(degree, "###0.00", Precision::Single);
+    std::string line = degreeText;
     padTo(line, 10);
     line += exhaustText;
     padTo(line, 20);
     line += intakeText;
-    line += "\r\n";
-    return line;
+    listing.add(line, listedSampleOf(degreeText, exhaustText, intakeText, line));
 }
 
 } // namespace
@@ -162,10 +158,12 @@ CamProfileReading convertProfile(ProfileFileContent content, const ProfileCalibr
                                  ProfileOutput output) {
     CamProfileReading reading;
     reading.AbsPres = sensor.AbsPres;
-    reading.ExtraTraceData.resize(kExtraTraceEntries);
-    SampleValues values = content.LobetrackCycleData.values();
-    const std::vector<float> degrees = sampleDegrees(values, content.tdcCount, c.RotCal);
-    checkChannels(content, values, degrees);
+    std::vector<std::string>& extraTrace = reading.listing.ExtraTraceData;
+    extraTrace.resize(kExtraTraceEntries);
+    const std::vector<float> degrees =
+        sampleDegrees(content.LobetrackCycleData.samples(), content.tdcCount, c.RotCal);
+    checkChannels(content, degrees);
+    const SampleValues values = content.LobetrackCycleData.samples();
     const ProfileSampleTable& table = content.LobetrackCycleData;
 
     EventWatch events{c.ExhLash / c.ExhRAR + 0.02, c.IntLash / c.IntRAR + 0.08,
@@ -186,17 +184,17 @@ CamProfileReading convertProfile(ProfileFileContent content, const ProfileCalibr
         const auto intake =
             camLift(sample[kChannelB], content.minB, c.LiftCal1, c.IntLash, c.IntRAR);
         if (output == ProfileOutput::Full) {
-            extra.see(j, degree, pressure, reading.ExtraTraceData);
+            extra.see(j, degree, pressure, extraTrace);
             if (exhaust)
                 exhaustText = formatNumber(*exhaust, "###0.000");
             if (intake)
                 intakeText = formatNumber(*intake, "###0.000");
-            reading.TotalInstr += listingLine(degree, exhaustText, intakeText);
+            addListingLine(reading.listing, degree, exhaustText, intakeText);
         }
         events.see(degree, exhaust, intake, reading);
         ++j;
     }
-    finishExtraTrace(reading.ExtraTraceData, j, GraphExtraData == 2 && !holdsPressure(values));
+    finishExtraTrace(extraTrace, j, GraphExtraData == 2 && !holdsPressure(values));
     reading.LobetrackCycleData = std::move(content.LobetrackCycleData);
     return reading;
 }

@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "analysis/find_volume.h"
 #include "analysis/profile_calibration.h"
 #include "analysis/profile_file_reader.h"
+#include "analysis/profile_listing.h"
 
 namespace lt {
 
@@ -20,16 +22,17 @@ struct PressureSensor {
 };
 
 struct CamProfileReading {
-    std::string TotalInstr; // the listing: degree, exhaust and intake cam lift per line
-    ProfileSampleTable LobetrackCycleData;   // after repair and channel check
-    std::vector<float> DegNowArray;          // every sample 0..N
-    std::vector<float> PressureArray;        // psi, gauge or absolute as the sensor measures
-    // One per listed line: thousands of RPM or of psi; empty when the profile
+    // Degree, exhaust and intake cam lift per line; its ExtraTraceData, one
+    // per listed line, thousands of RPM or of psi, is empty when the profile
     // holds no pressure and pressure is asked for.
-    std::vector<std::string> ExtraTraceData;
+    ProfileListing listing;
+    ProfileSampleTable LobetrackCycleData; // after repair and channel check
+    std::vector<float> DegNowArray;        // every sample 0..N
+    std::vector<float> PressureArray;      // psi, gauge or absolute as the sensor measures
     float ExhOpenDeg = kEventNotFound;
     float IntCloseDeg = kEventNotFound;
     std::int16_t AbsPres = 0;
+    CompRatioFinding compRatio; // filled by ReadCamProfileFile
 
     int LobetrackCycleDataCount() const { return LobetrackCycleData.N; }
 };

@@ -14,22 +14,9 @@ std::string_view trimBlanks(std::string_view text) {
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-double ProfileSampleTable::value(int field, int i) const {
-    return parseNumber(cell(field, i));
-}
-
-std::vector<std::array<double, kProfileFieldCount>> ProfileSampleTable::values() const {
-    std::vector<std::array<double, kProfileFieldCount>> out(static_cast<std::size_t>(N + 1));
-    for (int i = 0; i <= N; ++i)
-        for (int field = 0; field < kProfileFieldCount; ++field)
-            out[static_cast<std::size_t>(i)][static_cast<std::size_t>(field)] = value(field, i);
-    return out;
-}
-
 namespace {
 
-void lowerMinimum(int& minimum, std::string_view field) {
-    const double value = parseNumber(field);
+void lowerMinimum(int& minimum, double value) {
     if (value < minimum)
         if (auto rounded = toInt16(value))
             minimum = *rounded;
@@ -46,15 +33,15 @@ void readTdcLine(const std::string& line, ProfileFileContent& content) {
 
 // The encoder count printed as a negative number is a 16-bit count above
 // 32767; the logger's longer sample lines carry it with more text behind.
-std::string encoderCell(std::string_view rest) {
+// The unsigned count is the number its text (15 digits) reads back as.
+double encoderCell(std::string_view rest) {
     const std::size_t blank = rest.find(' ');
     if (blank == std::string_view::npos)
-        return std::string(rest);
-    const std::string_view count = rest.substr(0, blank);
-    const double value = parseNumber(count);
+        return parseNumber(rest);
+    const double value = parseNumber(rest.substr(0, blank));
     if (value < 0)
-        return trimmedNumberText(value + 65536);
-    return std::string(count);
+        return parseNumber(trimmedNumberText(value + 65536));
+    return value;
 }
 
 void readSampleLine(const std::string& line, ProfileFileContent& content) {
@@ -73,12 +60,12 @@ void readSampleLine(const std::string& line, ProfileFileContent& content) {
         const std::size_t blank = rest.find(' ');
         if (blank == std::string_view::npos)
             break; // the fields not reached keep what they held
-        const std::string_view text = trimBlanks(rest.substr(0, blank));
-        table.cell(field, *index) = std::string(text);
+        const double value = parseNumber(trimBlanks(rest.substr(0, blank)));
+        table.cell(field, *index) = value;
         if (field == 0)
-            lowerMinimum(content.minA, text);
+            lowerMinimum(content.minA, value);
         if (field == 1)
-            lowerMinimum(content.minB, text);
+            lowerMinimum(content.minB, value);
         rest = trimBlanks(rest.substr(blank + 1));
     }
     table.cell(3, *index) = encoderCell(rest);

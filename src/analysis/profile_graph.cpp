@@ -4,9 +4,9 @@
 #include "analysis/events_report.h"
 #include "analysis/handoff.h"
 #include <cmath>
+#include <span>
 
 #include "core/format_pattern.h"
-#include "core/lenient_parse.h"
 #include "peripheral/help_viewer.h"
 
 namespace lt {
@@ -18,16 +18,6 @@ std::string trimmed(std::string_view text) {
     if (first == std::string_view::npos)
         return {};
     return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
-}
-
-// The last line of a listing that holds anything.
-std::string lastLine(const std::string& text) {
-    std::size_t end = text.size();
-    while (end > 0 && (text[end - 1] == '\n' || text[end - 1] == '\r'))
-        --end;
-    const auto start = text.find_last_of('\n', end == 0 ? 0 : end - 1);
-    return text.substr(start == std::string::npos ? 0 : start + 1,
-                       end - (start == std::string::npos ? 0 : start + 1));
 }
 
 } // namespace
@@ -108,15 +98,16 @@ void ProfileGraph::drawPass(int which, const std::string& baselineLine, GraphRun
         drawn.file = file;
         drawn.row = state.CurrentCamRow;
     }
-    ProfileListing listing = drawn.listing;
-    fitAxis(listing.TotalInstr);
-    state.ExtraTraceData = std::move(listing.ExtraTraceData);
+    // A copy: a redraw while the drawing lets events run may read anew.
+    const ProfileListing listing = drawn.listing;
+    fitAxis(listing);
+    state.ExtraTraceData = listing.ExtraTraceData;
     // Points left from a longer profile graphed earlier would join the match.
     state.ProfilePoints.clearPass(which);
     DataListingContext context{host_.graph, settings,      host_.window,
                                state,       host_.dialogs, host_.grid.CurrentRecordName,
                                {}};
-    FillList(context, listing.TotalInstr, 1);
+    const std::size_t listed = FillProfileList(context, listing);
     state.shiftLabel = shiftLabelText(baselineLine);
 
     if (full)
@@ -134,8 +125,8 @@ void ProfileGraph::drawPass(int which, const std::string& baselineLine, GraphRun
     showState();
     host_.events.processEvents();
 
-    findEventCrossings(host_.graph.listing.lines(), which, baseline ? 0.0f : state.ProfileShiftDeg,
-                       state.EventCrossings);
+    findEventCrossings(std::span(listing.samples).first(listed), which,
+                       baseline ? 0.0f : state.ProfileShiftDeg, state.EventCrossings);
     if (full && !baseline && (settings.GraphReportChoice == 1 || settings.GraphReportChoice == 2) &&
         writeEventsReport()) {
         ShowTextFile(host_.dialogs, host_.launcher, eventsReportPath().string(), "",
@@ -144,10 +135,9 @@ void ProfileGraph::drawPass(int which, const std::string& baselineLine, GraphRun
     }
 }
 
-void ProfileGraph::fitAxis(const std::string& TotalInstr) {
+void ProfileGraph::fitAxis(const ProfileListing& listing) {
     Settings& settings = host_.settings;
-    const std::string last = trimmed(lastLine(TotalInstr));
-    const double v = parseNumber(last.substr(0, last.find(' '))) / 3;
+    const double v = (listing.samples.empty() ? 0 : listing.samples.back().degree) / 3;
     if (v > settings.StripChartTime) {
         settings.StripChartTime = static_cast<std::int16_t>(10 * (static_cast<int>(v / 10) + 1));
         host_.graph.startGraph();

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "analysis/profile_graph_state.h"
+#include "analysis/profile_listing.h"
 #include "core/host.h"
 #include "graph/graph_engine.h"
 #include "records/grid_model.h"
@@ -25,12 +26,6 @@ namespace lt {
 inline constexpr int kGridProfileFileColumn = 24;
 inline constexpr const char* kShiftChangeNotice =
     "You will have to turn Off the graph, then redraw it to see this change.";
-
-// What the profile reader gives the graph for one pass.
-struct ProfileListing {
-    std::string TotalInstr;
-    std::vector<std::string> ExtraTraceData;
-};
 
 // Reads profile file `fileName` of "Cam Profiles" with the calibration of
 // grid row `row`, or of the baseline copy when DoBaseline is 1.
@@ -96,7 +91,7 @@ class ProfileGraph {
   private:
     void drawPass(int which, const std::string& baselineLine, GraphRun run);
     void showState();
-    void fitAxis(const std::string& TotalInstr);
+    void fitAxis(const ProfileListing& listing);
     std::string shiftLabelText(const std::string& baselineLine) const;
     void writeHandOff();
     void shiftButton(bool advance);

@@ -47,7 +47,7 @@ TEST(AnalysisCli, ListingIsTheReadersListingText) {
     EXPECT_EQ(run.status, 0);
     const CamProfileReading expected =
         readCamProfile(home.readProfile(1), recordCalibration(home.records.record(1)), {}, 0);
-    EXPECT_EQ(run.out, expected.TotalInstr);
+    EXPECT_EQ(run.out, expected.listing.TotalInstr);
     EXPECT_TRUE(run.out.ends_with("\r\n"));
 }
 

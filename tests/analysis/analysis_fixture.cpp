@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "analysis/cam_profile_reader.h"
+#include "analysis/comp_ratio_update.h"
 #include "core/format_pattern.h"
 #include "core/lenient_parse.h"
 #include "core/text_lines.h"
@@ -18,6 +19,13 @@ AnalysisFixture::AnalysisFixture() {
 
 void AnalysisFixture::writeProfile(const std::string& name, const std::string& text) const {
     writeAll(folder.root / kCamProfilesFolder / name, text);
+}
+
+CamProfileReading AnalysisFixture::readAndApply(int row, const std::string& name,
+                                                std::int16_t DoBaseline) {
+    CamProfileReading reading = ReadCamProfileFile(context, row, name, DoBaseline);
+    applyCompRatio(context, reading.compRatio);
+    return reading;
 }
 
 int AnalysisFixture::addMeasurement(const sim::SynthResult& synth, const std::string& profileName) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "analysis/analysis_context.h"
+#include "analysis/profile_conversion.h"
 #include "sim/cam_synth.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_folder.h"
@@ -34,6 +35,8 @@ struct AnalysisFixture {
     // Writes the profile into "Cam Profiles" and adds a record that names it.
     int addMeasurement(const sim::SynthResult& synth, const std::string& profileName);
     void writeProfile(const std::string& name, const std::string& text) const;
+    // Reads a profile and puts its ratio in place, as the graph does.
+    CamProfileReading readAndApply(int row, const std::string& name, std::int16_t DoBaseline = 0);
     // Compression-ratio settings for a sensor and rod ratio.
     void useCompRatioSettings(bool absolute, double range, double rodToStroke,
                               double adapterCc = 0);

@@ -98,9 +98,8 @@ TEST(ProfileNames, APathInTheProfileCellReadsNothingAndDeletesNothing) {
         CamRecord record = test::recordFrom(pressureProfile(10), cell);
         record.fields[field::CompRatio] = "8.8";
         f.records.addAtEnd(record);
-        const CamProfileReading reading =
-            ReadCamProfileFile(f.context, f.records.NumCamRecords(), cell, 0);
-        EXPECT_EQ(reading.TotalInstr, "");
+        const CamProfileReading reading = f.readAndApply(f.records.NumCamRecords(), cell);
+        EXPECT_EQ(reading.listing.TotalInstr, "");
         EXPECT_EQ(reading.LobetrackCycleDataCount(), -1);
     }
     UpdateCompRatios(f.context);
@@ -118,8 +117,8 @@ TEST(ProfileNames, AMissingProfileLeavesTheRecordAlone) {
     record.fields[field::ProfileFile] = "CP0000099.txt";
     record.fields[field::CompRatio] = "9.4";
     f.records.addAtEnd(record);
-    const CamProfileReading reading = ReadCamProfileFile(f.context, 1, "CP0000099.txt", 0);
-    EXPECT_EQ(reading.TotalInstr, "");
+    const CamProfileReading reading = f.readAndApply(1, "CP0000099.txt");
+    EXPECT_EQ(reading.listing.TotalInstr, "");
     EXPECT_EQ(f.records.record(1).fields[field::CompRatio], "9.4");
 }
 
@@ -127,9 +126,62 @@ TEST(ReadCamProfileFile, WithTheCalculationOffTheReadoutIsEmptied) {
     test::AnalysisFixture f;
     f.state.peakPressureReadout = "123.0 psi";
     f.addMeasurement(pressureProfile(10), "CP0000001.txt");
-    ReadCamProfileFile(f.context, 1, "CP0000001.txt", 0);
+    f.readAndApply(1, "CP0000001.txt");
     EXPECT_EQ(f.state.peakPressureReadout, "");
     EXPECT_EQ(f.records.record(1).fields[field::CompRatio], "");
+}
+
+// Reading finds the ratio and changes nothing; applying it puts it in place.
+TEST(ReadCamProfileFile, FindsTheRatioWithoutApplyingIt) {
+    test::AnalysisFixture f;
+    f.settings.FindCompRatio = 1;
+    f.window.AdvancedMode = 1; // would show the report when applied
+    const int row = f.addMeasurement(pressureProfile(10), "CP0000001.txt");
+    f.records.record(row).fields[field::CompRatio] = "8.8";
+    f.grid.setCell(row, kCompRatioColumn, "8.8");
+    f.state.peakPressureReadout = "123.0 psi";
+
+    const CamProfileReading reading = ReadCamProfileFile(f.context, row, "CP0000001.txt", 0);
+    EXPECT_EQ(f.records.record(row).fields[field::CompRatio], "8.8");
+    EXPECT_EQ(f.records.record(row).fields[field::Leakage], "");
+    EXPECT_EQ(f.grid.cell(row, kCompRatioColumn), "8.8");
+    EXPECT_EQ(f.state.peakPressureReadout, "123.0 psi");
+    EXPECT_TRUE(f.dialogs.messages.empty());
+
+    const CompRatioFinding& finding = reading.compRatio;
+    EXPECT_EQ(finding.row, row);
+    ASSERT_TRUE(finding.result);
+    ASSERT_EQ(finding.result->FoundError, 0);
+    EXPECT_NEAR(parseNumber(finding.result->fields[0]), 10, 0.3);
+
+    applyCompRatio(f.context, finding);
+    for (int k = 0; k < 3; ++k) {
+        const std::string& value = finding.result->fields[static_cast<std::size_t>(k)];
+        EXPECT_FALSE(value.empty()) << k;
+        EXPECT_EQ(f.records.record(row).fields[static_cast<std::size_t>(field::CompRatio + k)],
+                  value);
+        EXPECT_EQ(f.grid.cell(row, kCompRatioColumn + k), value);
+    }
+    EXPECT_TRUE(f.state.peakPressureReadout.ends_with(" psi"));
+    EXPECT_NE(f.state.peakPressureReadout, "123.0 psi");
+    EXPECT_EQ(f.dialogs.messages.size(), 1u);
+}
+
+TEST(ReadCamProfileFile, ABaselineReadOrTheCalculationOffLeavesTheReadoutToTheApply) {
+    test::AnalysisFixture f;
+    const int row = f.addMeasurement(pressureProfile(10), "CP0000001.txt");
+    f.state.peakPressureReadout = "123.0 psi";
+    f.settings.FindCompRatio = 1;
+    const CamProfileReading baseline = ReadCamProfileFile(f.context, row, "CP0000001.txt", 1);
+    EXPECT_EQ(baseline.compRatio.row, 0);
+    EXPECT_TRUE(baseline.compRatio.result);
+
+    f.settings.FindCompRatio = 0;
+    const CamProfileReading off = ReadCamProfileFile(f.context, row, "CP0000001.txt", 0);
+    EXPECT_FALSE(off.compRatio.result);
+    EXPECT_EQ(f.state.peakPressureReadout, "123.0 psi");
+    applyCompRatio(f.context, off.compRatio);
+    EXPECT_EQ(f.state.peakPressureReadout, "");
 }
 
 struct Refresh {

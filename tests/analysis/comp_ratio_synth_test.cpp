@@ -60,7 +60,7 @@ Measured measure(const PressureCase& c) {
     f.settings.FindCompRatio = 1;
     f.useCompRatioSettings(c.absolute, c.sensorRange, c.rodToStroke);
     const int row = f.addMeasurement(sim::synthesize(pressureModel(c)), "CP0000001.txt");
-    const CamProfileReading reading = ReadCamProfileFile(f.context, row, "CP0000001.txt", 0);
+    const CamProfileReading reading = f.readAndApply(row, "CP0000001.txt");
     const CamRecord& record = f.records.record(row);
     EXPECT_FALSE(record.fields[field::CompRatio].empty());
     return {parseNumber(record.fields[field::CompRatio]),
@@ -120,7 +120,7 @@ TEST(RatioWithoutPressure, ATraceWithoutPressureGivesEmptyFields) {
     sim::CamModel model;
     const int row = f.addMeasurement(sim::synthesize(model), "CP0000002.txt");
     f.records.record(row).fields[field::CompRatio] = "9.9";
-    ReadCamProfileFile(f.context, row, "CP0000002.txt", 0);
+    f.readAndApply(row, "CP0000002.txt");
     EXPECT_EQ(f.records.record(row).fields[field::CompRatio], "");
     EXPECT_EQ(f.records.record(row).fields[field::Leakage], "");
 }
@@ -139,13 +139,13 @@ TEST(RatioOfTheBaseline, ReadingTheBaselineLeavesTheGraphedRecordAlone) {
     f.grid.setCell(graphedRow, kCompRatioColumn, "8.8");
     f.records.record(graphedRow).fields[field::CompRatio] = "8.8";
 
-    ReadCamProfileFile(f.context, graphedRow, "CP0000001.txt", 1);
+    f.readAndApply(graphedRow, "CP0000001.txt", 1);
     EXPECT_EQ(f.records.record(graphedRow).fields[field::CompRatio], "8.8");
     EXPECT_EQ(f.grid.cell(graphedRow, kCompRatioColumn), "8.8");
     EXPECT_FALSE(f.state.peakPressureReadout.empty()) << "the baseline's pressure was read";
 
     // Read as its own record, the same profile does give its ratio.
-    ReadCamProfileFile(f.context, baselineRow, "CP0000001.txt", 0);
+    f.readAndApply(baselineRow, "CP0000001.txt");
     EXPECT_NEAR(parseNumber(f.records.record(baselineRow).fields[field::CompRatio]), 10, 0.3);
 }
 

@@ -26,6 +26,59 @@ LiftAt flat(double lift) {
     return [lift](double) { return lift; };
 }
 
+// The graph's numeric listing draws, lists and keeps exactly what the text
+// listing does, odd lines included: an intake lift above an inch, an empty
+// exhaust column, and a line after 600 degrees that ends the listing.
+TEST(FillProfileList, DoesWhatFillListDoesWithTheText) {
+    std::string text = camListing(exhaustLobe(), intakeLobe(), 0, 620, 2);
+    text += camLine(630, 0.125, 1.234) + "\r\n";
+    text += "640.00              0.010\r\n";
+    text += camLine(600, 1.5, 0.2) + "\r\n";
+    text += camLine(50, 0.1, 0.2) + "\r\n" + camLine(60, 0.1, 0.2) + "\r\n";
+    for (const float shift : {0.0f, -3.0f}) {
+        for (const std::int16_t baselinePass : {0, 1}) {
+            SCOPED_TRACE(testing::Message() << "shift " << shift << " pass " << baselinePass);
+            ListingFixture byText, byNumbers;
+            for (ListingFixture* f : {&byText, &byNumbers}) {
+                f->profile.ProfileShiftDeg = shift;
+                f->engine.state.BaselinePass = baselinePass;
+                f->settings.GraphExtraData = 1;
+                f->profile.ExtraTraceData = {".100", ".200", "", ".300"};
+            }
+            byText.fill(text);
+            DataListingContext context{byNumbers.engine,
+                                       byNumbers.settings,
+                                       byNumbers.window,
+                                       byNumbers.profile,
+                                       byNumbers.dialogs,
+                                       byNumbers.recordName,
+                                       {}};
+            EXPECT_EQ(FillProfileList(context, profileListing(text)), byText.lines().size());
+            EXPECT_EQ(byNumbers.lines(), byText.lines());
+            EXPECT_EQ(byNumbers.engine.readingLog, byText.engine.readingLog);
+            EXPECT_EQ(byNumbers.engine.listing.ListIndex, byText.engine.listing.ListIndex);
+            EXPECT_EQ(byNumbers.profile.statusLabel2, byText.profile.statusLabel2);
+            for (int g = 0; g < kProfilePointCount; ++g)
+                for (int what = 0; what < 3; ++what)
+                    for (int which = 0; which < 2; ++which)
+                        ASSERT_EQ(byNumbers.profile.ProfilePoints.at(g, what, which),
+                                  byText.profile.ProfilePoints.at(g, what, which))
+                            << g << " " << what << " " << which;
+            for (std::size_t panel = 0; panel < 3; ++panel) {
+                const auto a = byNumbers.canvases[panel].curveLines();
+                const auto b = byText.canvases[panel].curveLines();
+                ASSERT_EQ(a.size(), b.size());
+                for (std::size_t k = 0; k < a.size(); ++k) {
+                    EXPECT_EQ(a[k].x1, b[k].x1);
+                    EXPECT_EQ(a[k].y1, b[k].y1);
+                    EXPECT_EQ(a[k].x2, b[k].x2);
+                    EXPECT_EQ(a[k].y2, b[k].y2);
+                }
+            }
+        }
+    }
+}
+
 TEST(FillList, ListsOneCycleAndAddsTheStartLine) {
     ListingFixture f;
     std::string text = camListing(flat(0.1), flat(0.2), 0, 720, 10);

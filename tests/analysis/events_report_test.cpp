@@ -12,8 +12,8 @@ LiftAt triangle(double peak, double top) {
     return [=](double d) { return std::max(0.0, top - std::abs(d - peak) / 100); };
 }
 
-std::vector<std::string> listing(const LiftAt& exhaust, const LiftAt& intake, double step = 1) {
-    return splitLines(camListing(exhaust, intake, 0, 720, step));
+std::vector<ListedSample> listing(const LiftAt& exhaust, const LiftAt& intake, double step = 1) {
+    return profileListing(camListing(exhaust, intake, 0, 720, step)).samples;
 }
 
 TEST(EventCrossings, InterpolateEachLevelOnBothFlanks) {
@@ -42,10 +42,10 @@ TEST(EventCrossings, TheShiftMovesTheCurrentPassOnly) {
 TEST(EventCrossings, ASteepStepRecordsOneLevelOnly) {
     // 0.02 then 0.13 in one step: only .050 is taken on that step, and .100
     // waits for the next rise past it.
-    std::vector<std::string> lines;
+    std::vector<ListedSample> lines;
     const double lifts[] = {0, 0, 0.02, 0.13, 0.16, 0.2, 0.1, 0, 0, 0};
     for (int j = 0; j < 10; ++j)
-        lines.push_back(camLine(200 + 10 * j, lifts[j], 0));
+        lines.push_back(readListedLine(camLine(200 + 10 * j, lifts[j], 0)));
     EventCrossingTable t;
     findEventCrossings(lines, pass::Current, 0, t);
     using E = EventCrossingTable;

@@ -202,7 +202,10 @@ TEST(FindVolume, FoundErrorLeavesFieldsGridAndReadoutAlone) {
     reading.LobetrackCycleData.N = 29;
     reading.ExhOpenDeg = 130;
     reading.IntCloseDeg = 600;
-    EXPECT_EQ(FindVolume(f.context, 1, reading).FoundError, 1);
+    const CompRatioFinding finding = findCompRatio(reading, f.settings, 1);
+    ASSERT_TRUE(finding.result);
+    EXPECT_EQ(finding.result->FoundError, 1);
+    applyCompRatio(f.context, finding);
     EXPECT_EQ(f.records.record(1).fields[field::CompRatio], "9.1");
     EXPECT_EQ(f.records.record(1).fields[field::Leakage], "1.0");
     EXPECT_EQ(f.grid.cell(1, 25), "");
@@ -225,7 +228,7 @@ void applySealedTrace(test::AnalysisFixture& f) {
     reading.LobetrackCycleData.N = static_cast<int>(reading.DegNowArray.size()) - 1;
     reading.ExhOpenDeg = 130;
     reading.IntCloseDeg = 600;
-    FindVolume(f.context, 1, reading);
+    applyCompRatio(f.context, findCompRatio(reading, f.settings, 1));
 }
 
 TEST(FindVolume, StoresFieldsCopiesThemToTheGridAndShowsThePeak) {

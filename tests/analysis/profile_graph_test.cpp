@@ -63,7 +63,7 @@ struct ProfileGraphFixture : GraphFixture {
         ProfileGraphHost{engine, settings, window, grid, records, folder, dialogs, events, launcher,
                          [this](int row, const std::string& file, std::int16_t DoBaseline) {
                              reads.push_back({row, file, DoBaseline});
-                             return ProfileListing{listings[file], {}};
+                             return profileListing(listings[file]);
                          },
                          [this] { ++relayouts; }, [this] { ++exits; }, [this] { ++updates; }}};
 };

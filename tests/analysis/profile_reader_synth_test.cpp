@@ -70,7 +70,7 @@ class SynthesizedListing : public ::testing::TestWithParam<CamCase> {
         synth = sim::synthesize(model);
         const int row = f.addMeasurement(synth, "CP0000010.txt");
         reading = ReadCamProfileFile(f.context, row, "CP0000010.txt", 0);
-        lines = test::listingLines(reading.TotalInstr);
+        lines = test::listingLines(reading.listing.TotalInstr);
     }
     test::AnalysisFixture f;
     sim::CamModel model;
@@ -135,10 +135,11 @@ TEST(SynthesizedListingBaseline, BaselineCalibrationComesFromTheBaselineCells) {
         record.fields[static_cast<std::size_t>(k)] = "0";
     const CamProfileReading fromBaseline = ReadCamProfileFile(f.context, 1, "CP0000011.txt", 1);
     const CamProfileReading fromRecord = ReadCamProfileFile(f.context, 1, "CP0000011.txt", 0);
-    EXPECT_NEAR(test::crossingsAt(test::listingLines(fromBaseline.TotalInstr), false, 0.050).rise,
-                synth.truth.exhaust.openDegree[0], 1.0);
+    EXPECT_NEAR(
+        test::crossingsAt(test::listingLines(fromBaseline.listing.TotalInstr), false, 0.050).rise,
+        synth.truth.exhaust.openDegree[0], 1.0);
     // With the record's zeroed calibration every degree is 0.00.
-    EXPECT_EQ(fromRecord.TotalInstr.substr(0, 4), "0.00");
+    EXPECT_EQ(fromRecord.listing.TotalInstr.substr(0, 4), "0.00");
 }
 
 } // namespace

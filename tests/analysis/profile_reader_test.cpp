@@ -33,14 +33,14 @@ ProfileCalibration unitCalibration() {
     return {1, 1, 0, 1, 0, 0.001, 0.001};
 }
 
-std::vector<std::string> encoderCells(const ProfileSampleTable& t) {
-    std::vector<std::string> cells;
+std::vector<double> encoderCells(const ProfileSampleTable& t) {
+    std::vector<double> cells;
     for (int i = 0; i <= t.N; ++i)
         cells.push_back(t.cell(3, i));
     return cells;
 }
 
-ProfileSampleTable tableOfCounts(const std::vector<std::string>& counts) {
+ProfileSampleTable tableOfCounts(const std::vector<double>& counts) {
     ProfileSampleTable t;
     t.cells.resize(counts.size());
     for (std::size_t i = 0; i < counts.size(); ++i)
@@ -52,17 +52,24 @@ ProfileSampleTable tableOfCounts(const std::vector<std::string>& counts) {
 TEST(ProfileFile, NegativeEncoderCountIsUnsignedOnlyWhenMoreTextFollows) {
     const ProfileFileContent withFifth = readProfileText("0: 100 200 410 -30000 5\r\n");
     const ProfileFileContent withoutFifth = readProfileText("0: 100 200 410 -30000\r\n");
-    EXPECT_EQ(withFifth.LobetrackCycleData.cell(3, 0), "35536");
-    EXPECT_EQ(withoutFifth.LobetrackCycleData.cell(3, 0), "-30000");
+    EXPECT_EQ(withFifth.LobetrackCycleData.cell(3, 0), 35536);
+    EXPECT_EQ(withoutFifth.LobetrackCycleData.cell(3, 0), -30000);
+}
+
+TEST(ProfileFile, AnUnsignedEncoderCountIsWhatItsFifteenDigitTextReadsAs) {
+    const ProfileFileContent c = readProfileText("0: 1 1 1 -1.23456789012345678 5\r\n");
+    const double count = c.LobetrackCycleData.cell(3, 0);
+    EXPECT_EQ(count, 65534.7654321099);
+    EXPECT_NE(count, -1.23456789012345678 + 65536);
 }
 
 TEST(ProfileFile, HeaderLineWithOneValueSetsOnlyTheEncoderCellOfSampleZero) {
     const ProfileFileContent c =
         readProfileText("0: 150 160 500 7 5\r\nTIME: 10:00:00\r\n\r\nTDC[1]: 42\r\n");
     const ProfileSampleTable& t = c.LobetrackCycleData;
-    EXPECT_EQ(t.cell(0, 0), "150");
-    EXPECT_EQ(t.cell(1, 0), "160");
-    EXPECT_EQ(t.cell(3, 0), "10:00:00");
+    EXPECT_EQ(t.cell(0, 0), 150);
+    EXPECT_EQ(t.cell(1, 0), 160);
+    EXPECT_EQ(t.cell(3, 0), 10); // "10:00:00"
     EXPECT_EQ(t.N, 0);
     EXPECT_DOUBLE_EQ(c.tdcCount, 42);
     EXPECT_EQ(c.minA, 150);
@@ -81,31 +88,29 @@ TEST(ProfileFile, LinesBeyondIndex5000AreIgnoredAndNIsTheLastLineRead) {
     const ProfileFileContent c =
         readProfileText("0: 1 1 1 0 5\r\n7: 1 1 1 70 5\r\n5001: 1 1 1 9 5\r\n3: 1 1 1 30 5\r\n");
     EXPECT_EQ(c.LobetrackCycleData.N, 3);
-    EXPECT_EQ(c.LobetrackCycleData.cell(3, 7), "70");
+    EXPECT_EQ(c.LobetrackCycleData.cell(3, 7), 70);
 }
 
 struct RepairCase {
     const char* name;
-    std::vector<std::string> before, after;
+    std::vector<double> before, after;
 };
 
 const RepairCase kRepairs[] = {
     {"long then short step is re-laid evenly",
-     {"0", "10", "20", "36", "40", "50", "60"},
-     {"0", "10", "20", "30", "40", "50", "60"}},
-    {"short then long step too",
-     {"0", "10", "20", "24", "40", "50", "60"},
-     {"0", "10", "20", "30", "40", "50", "60"}},
+     {0, 10, 20, 36, 40, 50, 60},
+     {0, 10, 20, 30, 40, 50, 60}},
+    {"short then long step too", {0, 10, 20, 24, 40, 50, 60}, {0, 10, 20, 30, 40, 50, 60}},
     {"a counter wrap is never a glitch",
-     {"32740", "32750", "32760", "-32766", "-32746", "-32736", "-32726"},
-     {"32740", "32750", "32760", "-32766", "-32746", "-32736", "-32726"}},
+     {32740, 32750, 32760, -32766, -32746, -32736, -32726},
+     {32740, 32750, 32760, -32766, -32746, -32736, -32726}},
     {"counts beyond 16 bits stay unrepaired",
-     {"40000", "40010", "40020", "40036", "40040", "40050", "40060"},
-     {"40000", "40010", "40020", "40036", "40040", "40050", "40060"}},
+     {40000, 40010, 40020, 40036, 40040, 40050, 40060},
+     {40000, 40010, 40020, 40036, 40040, 40050, 40060}},
     {"a long step without its short partner stays",
-     {"0", "10", "20", "36", "46", "56", "66"},
-     {"0", "10", "20", "36", "46", "56", "66"}},
-    {"no positive step repairs nothing", {"5", "5", "5", "5", "5"}, {"5", "5", "5", "5", "5"}},
+     {0, 10, 20, 36, 46, 56, 66},
+     {0, 10, 20, 36, 46, 56, 66}},
+    {"no positive step repairs nothing", {5, 5, 5, 5, 5}, {5, 5, 5, 5, 5}},
 };
 
 TEST(SmoothCamGraphs, RepairsGlitchesAndNothingElse) {
@@ -134,9 +139,9 @@ TEST(ChannelCheck, LobeThatPeaksFirstBecomesTheExhaustColumn) {
     for (bool intakeFirst : {false, true}) {
         const CamProfileReading r =
             readCamProfile(profileText(twoLobes(intakeFirst)), unitCalibration(), {}, 0);
-        const std::vector<std::string> lines = splitLines(r.TotalInstr);
+        const std::vector<std::string> lines = splitLines(r.listing.TotalInstr);
         ASSERT_EQ(lines.size(), 8u) << "samples 0 to 700 degrees";
-        EXPECT_EQ(r.LobetrackCycleData.cell(0, 0), "300");
+        EXPECT_EQ(r.LobetrackCycleData.cell(0, 0), 300);
         // Sample 3 (300 degrees): the first lobe's peak in column one.
         EXPECT_EQ(lines[3], "300.00    0.120     0.000") << intakeFirst;
         EXPECT_EQ(lines[6], "600.00    0.000     0.140") << intakeFirst;
@@ -148,7 +153,7 @@ TEST(Listing, ReadingForTheRatioAloneFindsTheSameArraysAndEvents) {
     const CamProfileReading full = readCamProfile(text, unitCalibration(), {}, 2);
     const CamProfileReading ratioOnly =
         readCamProfile(text, unitCalibration(), {}, 2, ProfileOutput::CompRatioOnly);
-    EXPECT_EQ(ratioOnly.TotalInstr, "");
+    EXPECT_EQ(ratioOnly.listing.TotalInstr, "");
     EXPECT_EQ(ratioOnly.DegNowArray, full.DegNowArray);
     EXPECT_EQ(ratioOnly.PressureArray, full.PressureArray);
     EXPECT_EQ(ratioOnly.ExhOpenDeg, full.ExhOpenDeg);
@@ -161,8 +166,8 @@ TEST(Listing, LayoutPadsDegreeToTenAndExhaustToTwentyCharacters) {
     ProfileCalibration c = unitCalibration();
     c.RotCal = 1.0037;
     const CamProfileReading r = readCamProfile(profileText(s), c, {}, 0);
-    EXPECT_EQ(splitLines(r.TotalInstr).at(1), "123.46    0.125     0.010");
-    EXPECT_TRUE(r.TotalInstr.ends_with("\r\n"));
+    EXPECT_EQ(splitLines(r.listing.TotalInstr).at(1), "123.46    0.125     0.010");
+    EXPECT_TRUE(r.listing.TotalInstr.ends_with("\r\n"));
 }
 
 TEST(Listing, SamplesOutsideTheCycleAreStoredButNotListed) {
@@ -170,7 +175,7 @@ TEST(Listing, SamplesOutsideTheCycleAreStoredButNotListed) {
         {10, 10, 410, -5}, {10, 10, 737, 0}, {10, 10, 410, 720}, {10, 10, 3687, 721}};
     const CamProfileReading r =
         readCamProfile(profileText(s, 0, false), unitCalibration(), {300, 0}, 0);
-    EXPECT_EQ(splitLines(r.TotalInstr).size(), 2u);
+    EXPECT_EQ(splitLines(r.listing.TotalInstr).size(), 2u);
     ASSERT_EQ(r.DegNowArray.size(), 4u);
     EXPECT_FLOAT_EQ(r.DegNowArray[0], -5);
     EXPECT_FLOAT_EQ(r.DegNowArray[3], 721);
@@ -183,7 +188,7 @@ TEST(Listing, ZeroRockerRatioRepeatsThePreviousLiftText) {
     ProfileCalibration c = unitCalibration();
     c.IntRAR = 0;
     const CamProfileReading r = readCamProfile(profileText(s), c, {}, 0);
-    const std::vector<std::string> lines = splitLines(r.TotalInstr);
+    const std::vector<std::string> lines = splitLines(r.listing.TotalInstr);
     EXPECT_EQ(lines[0], "0.00      0.000     ");
     EXPECT_EQ(lines[2], "2.00      0.060     ");
 }
@@ -191,7 +196,7 @@ TEST(Listing, ZeroRockerRatioRepeatsThePreviousLiftText) {
 TEST(Listing, WithoutATdcLineEveryDegreeIsZero) {
     const CamProfileReading r =
         readCamProfile("0: 10 10 410 500 5\r\n1: 10 10 410 600 5\r\n", unitCalibration(), {}, 0);
-    EXPECT_EQ(r.TotalInstr, "0.00                \r\n0.00                \r\n");
+    EXPECT_EQ(r.listing.TotalInstr, "0.00                \r\n0.00                \r\n");
 }
 
 TEST(Events, ExhaustOpeningAndIntakeClosingPoints) {
@@ -220,11 +225,11 @@ TEST(ExtraTrace, PressureSkipsTheOneLineAfterAJumpOfHundredDegrees) {
                           {0, 0, 3687, 160},
                           {0, 0, 3687, 170}};
     const CamProfileReading r = readCamProfile(profileText(s), unitCalibration(), {300, 0}, 2);
-    EXPECT_EQ(r.ExtraTraceData[0], ".300");
-    EXPECT_EQ(r.ExtraTraceData[1], ".300");
-    EXPECT_EQ(r.ExtraTraceData[2], "");
-    EXPECT_EQ(r.ExtraTraceData[3], ".300");
-    EXPECT_EQ(r.ExtraTraceData[4], ".300");
+    EXPECT_EQ(r.listing.ExtraTraceData[0], ".300");
+    EXPECT_EQ(r.listing.ExtraTraceData[1], ".300");
+    EXPECT_EQ(r.listing.ExtraTraceData[2], "");
+    EXPECT_EQ(r.listing.ExtraTraceData[3], ".300");
+    EXPECT_EQ(r.listing.ExtraTraceData[4], ".300");
 }
 
 TEST(ExtraTrace, RpmFromTheFiveMillisecondInterval) {
@@ -233,17 +238,17 @@ TEST(ExtraTrace, RpmFromTheFiveMillisecondInterval) {
     ProfileCalibration c = unitCalibration();
     c.RotCal = 0.9;
     const CamProfileReading r = readCamProfile(profileText(s), c, {}, 1);
-    EXPECT_EQ(r.ExtraTraceData[0], ".1200");
-    EXPECT_EQ(r.ExtraTraceData[1], ".1200");
-    EXPECT_EQ(r.ExtraTraceData[2], ".1500");
+    EXPECT_EQ(r.listing.ExtraTraceData[0], ".1200");
+    EXPECT_EQ(r.listing.ExtraTraceData[1], ".1200");
+    EXPECT_EQ(r.listing.ExtraTraceData[2], ".1500");
 }
 
 TEST(ExtraTrace, FirstListedSampleAtZeroLeavesTheFirstTwoWithoutRpm) {
     std::vector<Sample> s{{0, 0, 410, 0}, {0, 0, 410, 5}, {0, 0, 410, 10}};
     const CamProfileReading r = readCamProfile(profileText(s), unitCalibration(), {}, 0);
-    EXPECT_EQ(r.ExtraTraceData[0], "");
-    EXPECT_EQ(r.ExtraTraceData[1], "");
-    EXPECT_EQ(r.ExtraTraceData[2], ".1667");
+    EXPECT_EQ(r.listing.ExtraTraceData[0], "");
+    EXPECT_EQ(r.listing.ExtraTraceData[1], "");
+    EXPECT_EQ(r.listing.ExtraTraceData[2], ".1667");
 }
 
 struct SensorCase {

@@ -44,7 +44,7 @@ TEST(ShippedCompRatioSettings, FirstCalculationWorks) {
     p.rodToStroke = 1.70;
     model.pressure = p;
     const int row = f.addMeasurement(sim::synthesize(model), "CP0000001.txt");
-    ReadCamProfileFile(f.context, row, "CP0000001.txt", 0);
+    f.readAndApply(row, "CP0000001.txt");
     EXPECT_NEAR(parseNumber(f.records.record(row).fields[field::CompRatio]), 10.5, 0.3);
 }
 

@@ -5,7 +5,9 @@
 #include <functional>
 #include <string>
 
+#include "analysis/profile_listing.h"
 #include "core/format_pattern.h"
+#include "core/text_lines.h"
 #include "sim/cam_synth.h"
 
 namespace lt::test {
@@ -28,6 +30,14 @@ inline std::string camListing(const LiftAt& exhaust, const LiftAt& intake, doubl
     for (double d = from; d <= to + 1e-9; d += step)
         text += camLine(d, exhaust(d), intake(d)) + "\r\n";
     return text;
+}
+
+// A listing text with its numbers, as the profile reader hands it on.
+inline ProfileListing profileListing(const std::string& text) {
+    ProfileListing listing;
+    for (const std::string& line : splitLines(text))
+        listing.add(line, readListedLine(line));
+    return listing;
 }
 
 // A typical street cam: exhaust peak before overlap TDC, intake peak after it.

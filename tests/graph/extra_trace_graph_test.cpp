@@ -26,9 +26,9 @@ struct ExtraTraceFixture : GraphFixture {
     }
 
     void graph(CamProfileReading reading) {
-        profile.ExtraTraceData = std::move(reading.ExtraTraceData);
+        profile.ExtraTraceData = std::move(reading.listing.ExtraTraceData);
         DataListingContext context{engine, settings, window, profile, dialogs, recordName, {}};
-        FillList(context, reading.TotalInstr, 1);
+        FillProfileList(context, reading.listing);
     }
     std::vector<DrawnLine> linesOf(Rgb colour) const {
         std::vector<DrawnLine> out;
@@ -69,7 +69,7 @@ TEST(ExtraTraceGraph, TheCrateBaselineWithoutPressureDrawsNoPressureTrace) {
     const CamProfileReading reading =
         readCamProfile(readAll(kDataHome / "Cam-Crate-Baseline" / "CP0000003.txt"),
                        baselineCalibration(fields), PressureSensor{300, 0}, 2);
-    EXPECT_TRUE(reading.ExtraTraceData.empty());
+    EXPECT_TRUE(reading.listing.ExtraTraceData.empty());
 
     ExtraTraceFixture f;
     f.engine.state.BaselinePass = 1;
@@ -84,7 +84,7 @@ TEST(ExtraTraceGraph, TheCrateBaselineWithoutPressureDrawsNoPressureTrace) {
 
 TEST(ExtraTraceGraph, RpmStillDrawsForAProfileWithoutPressure) {
     const CamProfileReading reading = readCamProfile(flatProfile(0), degreeACount(), {300, 0}, 1);
-    ASSERT_FALSE(reading.ExtraTraceData.empty());
+    ASSERT_FALSE(reading.listing.ExtraTraceData.empty());
     ExtraTraceFixture f;
     f.settings.GraphExtraData = 1;
     f.graph(reading);
@@ -114,8 +114,8 @@ TEST(ExtraTraceGraph, ALineWithoutAValueKeepsTheTraceWhereItWas) {
     f.settings.GraphExtraData = 1;
     CamProfileReading reading;
     for (int degree = 0; degree <= 50; degree += 10)
-        reading.TotalInstr += camLine(degree, 0.1, 0.2) + "\r\n";
-    reading.ExtraTraceData = {".100", ".100", ".100", "", ".200", ".200", ".200"};
+        reading.listing.add(camLine(degree, 0.1, 0.2), readListedLine(camLine(degree, 0.1, 0.2)));
+    reading.listing.ExtraTraceData = {".100", ".100", ".100", "", ".200", ".200", ".200"};
     f.graph(reading);
     const auto rpm = f.linesOf(colour::LightGreen);
     ASSERT_EQ(rpm.size(), 5u);

@@ -40,7 +40,7 @@ int runCompression(CliContext& context, const std::vector<std::string>& argument
     }
     const std::string name = gridCellText(program.records.record(*row).fields[field::ProfileFile]);
     if (!trimBlanks(name).empty())
-        ReadCamProfileFile(analysis, *row, name, 0);
+        applyCompRatio(analysis, ReadCamProfileFile(analysis, *row, name, 0).compRatio);
     printRatio(context, *row);
     return 0;
 }

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "analysis/cam_profile_reader.h"
+#include "analysis/comp_ratio_update.h"
 #include "analysis/profile_calibration.h"
 #include "app/cli/analysis_support.h"
 #include "core/lenient_parse.h"
@@ -30,7 +31,8 @@ int runListing(CliContext& context, const std::vector<std::string>& arguments) {
     }
     AnalysisContext& analysis = context.program.analysis;
     const CamProfileReading reading = ReadCamProfileFile(analysis, *row, name, 0);
-    context.out << reading.TotalInstr << std::flush;
+    applyCompRatio(analysis, reading.compRatio);
+    context.out << reading.listing.TotalInstr << std::flush;
     return 0;
 }
 
