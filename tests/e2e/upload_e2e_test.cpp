@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <span>
 
-#include "cli/cli_runner.h"
+#include "app/cli/cli_runner.h"
 #include "core/system_clock.h"
 #include "link/logger_link.h"
 #include "link/logger_port.h"

@@ -2,7 +2,7 @@
 // window and in the command-line tool alike: both run the same program.
 #include <QTest>
 
-#include "cli/cli_runner.h"
+#include "app/cli/cli_runner.h"
 #include "core/home_folder.h"
 #include "shipped_data.h"
 #include "ui/graph_view.h"

@@ -2,7 +2,7 @@
 // standing over the grid stops an upload, and an upload refills the grid.
 #include <gtest/gtest.h>
 
-#include "link_bench.h"
+#include "link/link_bench.h"
 #include "shell/program.h"
 
 namespace lt::test {

@@ -1,10 +1,10 @@
 // lobetracker-cli's analysis commands, run as a shop script runs them.
 #include <gtest/gtest.h>
 
-#include "../cli/cli_runner.h"
+#include "analysis/analysis_fixture.h"
 #include "analysis/cam_events.h"
 #include "analysis/cam_profile_reader.h"
-#include "analysis_fixture.h"
+#include "cli_runner.h"
 #include "core/lenient_parse.h"
 #include "core/text_lines.h"
 #include "records/saved_records.h"

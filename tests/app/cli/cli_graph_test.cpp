@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "cli/cli_runner.h"
+#include "cli_runner.h"
 #include "core/text_lines.h"
 #include "support/temp_folder.h"
 
