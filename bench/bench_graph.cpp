@@ -13,11 +13,11 @@
 #include "analysis/closest_match.h"
 #include "analysis/profile_graph.h"
 #include "analysis/profile_graph_reader.h"
+#include "shell/program.h"
 #include "sim/cam_synth.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_folder.h"
 #include "support/virtual_time.h"
-#include "shell/program.h"
 #include "ui/event_throttle.h"
 #include "ui/qt_canvas.h"
 

@@ -6,8 +6,8 @@
 #include "core/delimited_field.h"
 #include "core/number_text.h"
 #include "core/text_lines.h"
-#include "records/record_text.h"
 #include "records/data_file_name.h"
+#include "records/record_text.h"
 
 namespace lt {
 

@@ -14,7 +14,7 @@
 namespace lt {
 
 struct Command {
-    std::string name; // the menu item's name ("mnu...") or the key's command
+    std::string name;             // the menu item's name ("mnu...") or the key's command
     std::function<void()> action; // empty while the command is pending
     std::function<bool()> enabledWhen = [] { return true; };
     std::function<bool()> checkedWhen = {}; // none: the item carries no check mark

@@ -2,8 +2,8 @@
 // activation of the main window and after the compression-ratio options change.
 #include "shell/program.h"
 
-#include "records/grid_model.h"
 #include "records/data_file_name.h"
+#include "records/grid_model.h"
 #include "shell/guarded_step.h"
 #include "shell/update_form.h"
 

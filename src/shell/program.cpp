@@ -4,8 +4,8 @@
 
 #include "analysis/profile_graph_reader.h"
 #include "records/adjust_grid.h"
-#include "records/fill_grid.h"
 #include "records/data_file_name.h"
+#include "records/fill_grid.h"
 #include "shell/kestrova_instructions.h"
 #include "shell/leftover_saves.h"
 
@@ -13,17 +13,16 @@ namespace lt {
 
 Program::Program(ProgramFolder folder_, HostServices host_)
     : folder(std::move(folder_)), host(host_), menu(buildMainMenu()),
-      startupTip(settings.HelpTipState),
-      analysis{folder,
-               settings,
-               window,
-               records,
-               host.dialogs,
-               viewEvents_,
-               compRatio,
-               &grid,
-               [this] { return writeSavedRecords(); },
-               &unfoundCompRatios},
+      startupTip(settings.HelpTipState), analysis{folder,
+                                                  settings,
+                                                  window,
+                                                  records,
+                                                  host.dialogs,
+                                                  viewEvents_,
+                                                  compRatio,
+                                                  &grid,
+                                                  [this] { return writeSavedRecords(); },
+                                                  &unfoundCompRatios},
       engine(GraphHost{settings, window, viewEvents_, host.clock},
              {&noCanvases_[0], &noCanvases_[1], &noCanvases_[2]}),
       graph(ProfileGraphHost{engine, settings, window, grid, records, folder, host.dialogs,

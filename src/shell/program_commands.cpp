@@ -35,7 +35,9 @@ void Program::addCommands() {
     commands.add({"mnuComPort", [this] { link.ChooseComPort(); }});
     commands.add({"mnuLoggerTime", [this] { link.ReadAndResetLoggerTime(); }});
     commands.add({"mnuDontAskLoggerTime",
-                  [this] { toggleDontAskLoggerTime(settings, {[this] { updateForm(); }, {}}); },
+                  [this] {
+                      toggleDontAskLoggerTime(settings, {[this] { updateForm(); }, {}});
+                  },
                   kAlways, [this] { return isOn(settings.DontAskLoggerTime); }});
     addGraphCommands();
     addAnalysisCommands();
@@ -65,8 +67,8 @@ void Program::addGraphCommands() {
     for (std::int16_t i = 0; i < 3; ++i) {
         const auto at = static_cast<std::size_t>(i);
         addGraphCommand({thickness[i],
-                         [this, display, i] { chooseLineThickness(settings, display, i); },
-                         kAlways, thicknessMarks[at]});
+                         [this, display, i] { chooseLineThickness(settings, display, i); }, kAlways,
+                         thicknessMarks[at]});
         addGraphCommand({graphScaleItemName(i),
                          [this, display, i] { chooseGraphScale(settings, display, i); }, kAlways,
                          [this, i] { return settings.GraphScaleIndex == i; }});
@@ -94,16 +96,15 @@ void Program::addAnalysisCommands() {
         return MainWindowRefresh{[this] { updateForm(); }, [this] { SwitchToTC(); },
                                  [this] { relayOut(); }};
     };
-    commands.add({"mnuCRFind", [this, refresh] { mnuCRFind(settings, window, refresh()); },
-                  kAlways, [this] { return isOn(settings.FindCompRatio); }});
-    commands.add({"mnuCRDontFind", [this, refresh] { mnuCRDontFind(settings, refresh()); },
-                  kAlways, [this] { return !isOn(settings.FindCompRatio); }});
+    commands.add({"mnuCRFind", [this, refresh] { mnuCRFind(settings, window, refresh()); }, kAlways,
+                  [this] { return isOn(settings.FindCompRatio); }});
+    commands.add({"mnuCRDontFind", [this, refresh] { mnuCRDontFind(settings, refresh()); }, kAlways,
+                  [this] { return !isOn(settings.FindCompRatio); }});
     // Until the calculator window exists, its settings page cannot open.
-    commands.add({"mnuCRSettings",
-                  [this] { mnuCRSettings(settings, window, host.dialogs, {}); },
+    commands.add({"mnuCRSettings", [this] { mnuCRSettings(settings, window, host.dialogs, {}); },
                   [this] { return compRatioSettingsEnabled(settings, window, false); }});
-    commands.add({"mnuPressureSensorRange",
-                  [this] { mnuPressureSensorRange(settings, host.dialogs); }});
+    commands.add(
+        {"mnuPressureSensorRange", [this] { mnuPressureSensorRange(settings, host.dialogs); }});
 }
 
 // Commands whose parts are still to be built: greyed in the menus.

@@ -34,6 +34,8 @@ struct Settings {
     std::int16_t CrateCam = 0;
 };
 
-inline bool isOn(std::int16_t flag) { return flag == 1; }
+inline bool isOn(std::int16_t flag) {
+    return flag == 1;
+}
 
 } // namespace lt

@@ -228,7 +228,7 @@ TEST_F(UploadEndToEnd, SimulatorKilledWhileTheProgramWaits) {
 
         CableCutter cutter(*port, c.request, 100, 0.8, [&] { sim->stop(SIGKILL); });
         LoggerLink link(settings, window, records, folder, {dialogs, events, clock}, beforeRename,
-                    client);
+                        client);
         link.attachPort(cutter);
         link.ReadDataFromLogger();
 

@@ -15,13 +15,12 @@
 #include "sim/logger_model.h"
 #include "sim/scenario_setup.h"
 #include "sim/simulated_serial_port.h"
-#include "support/scripted_link_client.h"
 #include "support/scripted_dialogs.h"
+#include "support/scripted_link_client.h"
 #include "support/temp_folder.h"
 #include "support/virtual_time.h"
 
 namespace lt::test {
-
 
 // Remembers the virtual time of every message box.
 class TimedDialogs : public ScriptedDialogs {

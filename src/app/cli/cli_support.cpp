@@ -2,8 +2,8 @@
 #include <filesystem>
 
 #include "app/cli/cli_command.h"
-#include "shell/config_file.h"
 #include "records/data_file_name.h"
+#include "shell/config_file.h"
 
 namespace lt::cli {
 
