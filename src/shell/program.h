@@ -57,7 +57,6 @@ class Program : private LinkClient {
         engine.setCanvases({&noCanvases_[0], &noCanvases_[1], &noCanvases_[2]});
     }
     void attachLauncher(Launcher& launcher) { launcher_.attach(&launcher); }
-    void detachLauncher() { launcher_.attach(nullptr); }
 
     // Start-up up to the window being shown: command line, configuration,
     // mode set-up, caption, the "Display" list and the measured read time-out.
@@ -170,8 +169,6 @@ class Program : private LinkClient {
     // Every exchange with the logger ("Read Data from Logger", clock, Com Port, PID).
     LoggerLink link;
     CommandTable commands;
-
-    ProgramView& view() { return *view_; }
 
   private:
     // The link's view of the program.
