@@ -111,10 +111,9 @@ void Program::addAnalysisCommands() {
 // Commands whose parts are still to be built: greyed in the menus.
 void Program::addPendingCommands() {
     for (const char* name :
-         {"mnuFileNew", "mnuFileOpen", "mnuFileSave", "mnuFileSaveAs",
-          "mnuFilePrint", "mnuFilePrinterSetup", "mnuLobetrackerTemplates",
-          "mnuLobetrackerDeleteRecordSingle", "mnuLobetrackerDeleteRecordRange",
-          "mnuResetRecordTimeDate", "mnuRemoteAccess"})
+         {"mnuFileNew", "mnuFileOpen", "mnuFileSave", "mnuFileSaveAs", "mnuFilePrint",
+          "mnuFilePrinterSetup", "mnuLobetrackerTemplates", "mnuLobetrackerDeleteRecordSingle",
+          "mnuLobetrackerDeleteRecordRange", "mnuResetRecordTimeDate", "mnuRemoteAccess"})
         commands.addPending(name);
     commands.addPending("StartLiveReadings", "F1");
     commands.addPending("StopLiveReadings", "F2");

@@ -33,40 +33,41 @@ struct ExportedTable {
     const char* record;
 };
 
-// Basic has 9 columns (one wider each), All Data 25 (one narrower each), the others keep the widths.
+// Basic has 9 columns (one wider each), All Data 25 (one narrower each); the
+// others keep the widths.
 const ExportedTable kTables[] = {
     {0,
-     "Record               Lobe Sep  Int CL    Exh CL    Int Lift  Exh Lift  Rated Lif Int Dur   "
-     "Exh Dur   ",
-     "1 Intake test long n r03       r04       r05       r06       r07       r08       r09       "
-     "r12       "},
+     "Record               Lobe Sep  Int CL    Exh CL    Int Lift  Exh Lift  Rated "
+     "Lif Int Dur   Exh Dur   ",
+     "1 Intake test long n r03       r04       r05       r06       r07       "
+     "r08       r09       r12       "},
     {1,
-     "Record             Time     Date     Lobe Se Int CL  Exh CL  Int Lif Exh Lif Rated L Int Dur "
-     "Int Ope Int Clo Exh Dur Exh Op Exh Cl Rotary Int RA Int La Exh RA Exh La Lift Cal Lift Cal "
-     "Dead Template        Profile F ",
-     "1 Intake test long 10:00:00 12/13/26 r03     r04     r05     r06     r07     r08     r09     "
-     "r10     r11     r12     r13    r14    r15    r16    r17    r18    r19    r20      r21      "
-     "r22  Hydraulic rolle CP0000012 "},
+     "Record             Time     Date     Lobe Se Int CL  Exh CL  Int Lif Exh Lif "
+     "Rated L Int Dur Int Ope Int Clo Exh Dur Exh Op Exh Cl Rotary Int RA Int La Exh "
+     "RA Exh La Lift Cal Lift Cal Dead Template        Profile F ",
+     "1 Intake test long 10:00:00 12/13/26 r03     r04     r05     r06     r07     "
+     "r08     r09     r10     r11     r12     r13    r14    r15    r16    r17    "
+     "r18    r19    r20      r21      r22  Hydraulic rolle CP0000012 "},
     {2,
-     "Record              Time      Date      Lobe Sep Int CL   Exh CL   Int Lift Exh Lift Rated Li "
-     "Int Dur  Exh Dur  ",
-     "1 Intake test long  10:00:00  12/13/26  r03      r04      r05      r06      r07      r08      "
-     "r09      r12      "},
+     "Record              Time      Date      Lobe Sep Int CL   Exh CL   Int Lift Exh "
+     "Lift Rated Li Int Dur  Exh Dur  ",
+     "1 Intake test long  10:00:00  12/13/26  r03      r04      r05      r06      "
+     "r07      r08      r09      r12      "},
     {3,
-     "Record              Time      Date      Lobe Sep Int CL   Exh CL   Int Lift Exh Lift Rated Li "
-     "Int Dur  Exh Dur  Template         ",
-     "1 Intake test long  10:00:00  12/13/26  r03      r04      r05      r06      r07      r08      "
-     "r09      r12      Hydraulic roller "},
+     "Record              Time      Date      Lobe Sep Int CL   Exh CL   Int Lift Exh "
+     "Lift Rated Li Int Dur  Exh Dur  Template         ",
+     "1 Intake test long  10:00:00  12/13/26  r03      r04      r05      r06      "
+     "r07      r08      r09      r12      Hydraulic roller "},
     {4,
-     "Record              Lobe Sep Int CL   Exh CL   Int Lift Exh Lift Rated Li Int Dur  Int Open "
-     "Int Clos Exh Dur  Exh Ope Exh Clo ",
-     "1 Intake test long  r03      r04      r05      r06      r07      r08      r09      r10      "
-     "r11      r12      r13     r14     "},
+     "Record              Lobe Sep Int CL   Exh CL   Int Lift Exh Lift Rated Li Int "
+     "Dur  Int Open Int Clos Exh Dur  Exh Ope Exh Clo ",
+     "1 Intake test long  r03      r04      r05      r06      r07      r08      "
+     "r09      r10      r11      r12      r13     r14     "},
     {5,
-     "Record              Lobe Sep Int CL   Exh CL   Int Lift Exh Lift Rated Li Int Dur  Exh Dur  "
-     "Profile Fi ",
-     "1 Intake test long  r03      r04      r05      r06      r07      r08      r09      r12      "
-     "CP0000012. "},
+     "Record              Lobe Sep Int CL   Exh CL   Int Lift Exh Lift Rated Li Int "
+     "Dur  Exh Dur  Profile Fi ",
+     "1 Intake test long  r03      r04      r05      r06      r07      r08      "
+     "r09      r12      CP0000012. "},
 };
 
 TEST(ExportText, GridTableForEveryDisplayChoice) {
@@ -87,20 +88,18 @@ TEST(ExportText, EmptyGridGivesTitlesCaptionsAndOneBlankRow) {
         grid.setCell(1, col, "");
     const std::string text = gridExportText("Untitled", grid);
     EXPECT_EQ(text, "File: Untitled\r\n" + std::string(72, '-') + "\r\n" +
-                        std::string(kTables[0].captions) + "\r\n" + std::string(101, ' ') +
-                        "\r\n");
+                        std::string(kTables[0].captions) + "\r\n" + std::string(101, ' ') + "\r\n");
 }
 
 TEST(ExportText, ProfileListingKeepsItsLines) {
-    const std::vector<std::string> lines = {"1.58      0.000     0.000", "6.06      0.012     0.001",
-                                            "-3.50     0.400"};
-    EXPECT_EQ(listingExportText("CP0000005.txt", lines),
-              "Profile File: CP0000005.txt\r\n"
-              "-------------------------------\r\n"
-              "Deg       ELft      ILft \r\n"
-              "1.58      0.000     0.000\r\n"
-              "6.06      0.012     0.001\r\n"
-              "-3.50     0.400\r\n");
+    const std::vector<std::string> lines = {"1.58      0.000     0.000",
+                                            "6.06      0.012     0.001", "-3.50     0.400"};
+    EXPECT_EQ(listingExportText("CP0000005.txt", lines), "Profile File: CP0000005.txt\r\n"
+                                                         "-------------------------------\r\n"
+                                                         "Deg       ELft      ILft \r\n"
+                                                         "1.58      0.000     0.000\r\n"
+                                                         "6.06      0.012     0.001\r\n"
+                                                         "-3.50     0.400\r\n");
 }
 
 } // namespace

@@ -35,7 +35,8 @@ constexpr CliOption kGraphOptions[] = {kRecord,      kFile, kCrate, kShift, {"cu
                                        {"png", Path}};
 constexpr CliOption kEventsOptions[] = {kRecord, kFile, kCrate, kShift, {"differences", None}};
 constexpr CliOption kMatchOptions[] = {kRecord, kFile, kCrate};
-constexpr CliOption kExportOptions[] = {{"display", DisplayChoice}, kFile, {"listing", None}, kRecord};
+constexpr CliOption kExportOptions[] = {
+    {"display", DisplayChoice}, kFile, {"listing", None}, kRecord};
 
 const CliCommand kCommands[] = {
     {"config", "", {}, runConfig},
