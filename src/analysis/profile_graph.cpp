@@ -59,6 +59,7 @@ void ProfileGraph::drawGraph(GraphRun run) {
         return;
     }
     grid.CurrentRecordName = grid.cell(grid.currentRow, 0);
+    state.GraphedProfileFile = state.CurrentProfileFile;
     state.gridVisible = false;
     showState();
     host_.events.processEvents();

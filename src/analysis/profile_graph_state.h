@@ -67,6 +67,8 @@ struct EventCrossingTable {
 struct ProfileGraphState {
     int CurrentCamRow = 0; // records past 32,767 are graphed too
     std::string CurrentProfileFile;
+    // The profile file of the last graph drawn (the listing export's title).
+    std::string GraphedProfileFile;
     float ProfileShiftDeg = 0;
     ProfilePointTable ProfilePoints;
     EventCrossingTable EventCrossings;

@@ -44,8 +44,6 @@ Program::Program(ProgramFolder folder_, HostServices host_)
           }),
       help{folder, host.dialogs, host.events, launcher_},
       link(settings, window, records, folder, host, beforeRename, *this) {
-    // The export brings this button's command.
-    layout[Control::ExportButton].enabled = false;
     addCommands();
     refreshMenus();
     // The window and the command-line tool both start here.

@@ -6,7 +6,9 @@
 #pragma once
 
 #include <array>
+#include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,6 +41,8 @@
 namespace lt {
 
 inline constexpr const char* kKestrovaHandOffFile = "KestrovaOut.txt";
+
+enum class ExportLayout { Grid, ProfileListing };
 
 class Program : private LinkClient {
   public:
@@ -129,6 +133,13 @@ class Program : private LinkClient {
     void recomputeCompRatios();
     // The exit sequence, then the window goes ("Exit", "Send to Kestrova").
     void exitProgram();
+    // Writes "Export.txt" in the home folder: the grid as a table, or the
+    // graphed profile's data listing. Its path, or nothing after a message.
+    std::optional<std::filesystem::path> writeExport(ExportLayout layout);
+    // "Export Data To Notepad": writes "Export.txt" and opens it in the text viewer.
+    void exportData();
+    // A Shift + right-click on the data listing exports the listing.
+    void dataListingExport();
 
     std::filesystem::path configPath() const { return folder.file(kConfigFileName); }
     const TextMeasure& textMeasure() const { return measure_ ? *measure_ : fallbackMeasure_; }
@@ -198,6 +209,7 @@ class Program : private LinkClient {
 
     const TextMeasure* measure_ = nullptr;
     FixedTextMeasure fallbackMeasure_;
+    bool ExportProfileListing = false;
     // The Ctrl-click of the running grid click aims at the baseline column.
     bool ctrlBaselineTarget_ = false;
 };

@@ -32,6 +32,7 @@ void Program::addCommands() {
     commands.add({"mnuFileExit", [this] { exitProgram(); }});
     commands.add({"mnuKestrovaHelp", [this] { showKestrovaHelp(); }});
     commands.add({"mnuAbout", [this] { showAbout(); }});
+    commands.add({"mnuFileExport", [this] { exportData(); }});
     commands.add({"mnuComPort", [this] { link.ChooseComPort(); }});
     commands.add({"mnuLoggerTime", [this] { link.ReadAndResetLoggerTime(); }});
     commands.add({"mnuDontAskLoggerTime",
@@ -110,10 +111,9 @@ void Program::addAnalysisCommands() {
 // Commands whose parts are still to be built: greyed in the menus.
 void Program::addPendingCommands() {
     for (const char* name :
-         {"mnuFileNew", "mnuFileOpen", "mnuFileSave", "mnuFileSaveAs", "mnuFileExport",
-          "mnuFilePrint", "mnuFilePrinterSetup", "mnuLobetrackerTemplates",
-          "mnuLobetrackerDeleteRecordSingle", "mnuLobetrackerDeleteRecordRange",
-          "mnuResetRecordTimeDate", "mnuRemoteAccess"})
+         {"mnuFileNew", "mnuFileOpen", "mnuFileSave", "mnuFileSaveAs", "mnuFilePrint",
+          "mnuFilePrinterSetup", "mnuLobetrackerTemplates", "mnuLobetrackerDeleteRecordSingle",
+          "mnuLobetrackerDeleteRecordRange", "mnuResetRecordTimeDate", "mnuRemoteAccess"})
         commands.addPending(name);
     commands.addPending("StartLiveReadings", "F1");
     commands.addPending("StopLiveReadings", "F2");

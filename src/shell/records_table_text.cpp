@@ -4,13 +4,17 @@
 
 namespace lt {
 
-std::vector<std::string> recordsTableText(Program& program, int displayChoice) {
+void fillRecordsTable(Program& program, int displayChoice) {
     program.readSavedRecords();
     program.layout.window = MainWindowModel{}.window;
     program.setUpRecordsGrid();
     program.FillGrid();
     program.layout.displayIndex = displayChoice;
     program.AdjustGrid1();
+}
+
+std::vector<std::string> recordsTableText(Program& program, int displayChoice) {
+    fillRecordsTable(program, displayChoice);
     return gridExportLines(program.grid);
 }
 

@@ -10,6 +10,8 @@
 namespace lt {
 
 // Reads the data file, fills the grid and sets its columns for displayChoice.
+void fillRecordsTable(Program& program, int displayChoice);
+// fillRecordsTable, then the grid's lines as the export lays them out.
 std::vector<std::string> recordsTableText(Program& program, int displayChoice);
 
 } // namespace lt

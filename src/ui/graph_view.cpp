@@ -40,6 +40,7 @@ GraphView::GraphView(QWidget* parent) : QWidget(parent) {
             [this] { afterAction([this] { graph_->retardButton(); }); });
     connect(adv_, &QPushButton::clicked, this,
             [this] { afterAction([this] { graph_->advanceButton(); }); });
+    listing_->viewport()->installEventFilter(this);
     connect(listing_, &QListWidget::currentRowChanged, this, [this](int row) {
         if (syncing_ || !engine_ || row < 0)
             return;
@@ -48,6 +49,18 @@ GraphView::GraphView(QWidget* parent) : QWidget(parent) {
             engine_->dataListingClick();
         });
     });
+}
+
+bool GraphView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == listing_->viewport() && event->type() == QEvent::MouseButtonPress) {
+        const auto* press = static_cast<QMouseEvent*>(event);
+        if (press->button() == Qt::RightButton && press->modifiers() == Qt::ShiftModifier) {
+            // The export takes this press; the cursor stays where it is.
+            emit listingExportRequested();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void GraphView::attach(GraphEngine& engine, ProfileGraph& graph) {

@@ -36,8 +36,11 @@ class GraphView : public QWidget {
 
   signals:
     void changed();
+    // A Shift + right-click on the data listing.
+    void listingExportRequested();
 
   protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;

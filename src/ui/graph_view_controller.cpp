@@ -18,6 +18,10 @@ GraphViewController::GraphViewController(Program& program, QWidget& graphArea, Q
         program_.showGraphState();
         emit changed();
     });
+    connect(view_, &GraphView::listingExportRequested, this, [this] {
+        program_.dataListingExport();
+        emit changed();
+    });
     program.layout[Control::GraphButton].enabled = true;
 }
 

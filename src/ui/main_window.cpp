@@ -89,6 +89,10 @@ void MainWindow::connectControls() {
         refresh();
     });
     connect(c.grid, &RecordsGridView::programChanged, this, &MainWindow::refresh);
+    connect(c.exportData, &QPushButton::clicked, this, [this] {
+        program_.runCommand("mnuFileExport");
+        refresh();
+    });
     connect(c.readData, &QPushButton::clicked, this, [this] {
         program_.link.ReadDataFromLogger();
         refresh();

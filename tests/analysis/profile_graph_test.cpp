@@ -7,21 +7,12 @@
 #include "core/text_lines.h"
 #include "graph/cam_listing.h"
 #include "graph/graph_fixture.h"
+#include "support/recording_launcher.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_folder.h"
 
 namespace lt::test {
 namespace {
-
-class RecordingLauncher : public Launcher {
-  public:
-    bool startDetached(const std::string& program,
-                       const std::vector<std::string>& arguments) override {
-        started.push_back(program + " " + arguments.at(0));
-        return true;
-    }
-    std::vector<std::string> started;
-};
 
 struct ReadRequest {
     int row;

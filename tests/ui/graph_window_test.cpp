@@ -7,6 +7,7 @@
 #include "core/text_lines.h"
 #include "shell/config_file.h"
 #include "shipped_data.h"
+#include "support/recording_launcher.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_folder.h"
 #include "support/virtual_time.h"
@@ -36,19 +37,7 @@ class WindowWatchingDialogs : public test::ScriptedDialogs {
     std::vector<WindowAtBox> seen;
 };
 
-class RecordingLauncher : public Launcher {
-  public:
-    explicit RecordingLauncher(bool viewerFound) : viewerFound_(viewerFound) {}
-    bool startDetached(const std::string& program,
-                       const std::vector<std::string>& arguments) override {
-        started.push_back(program + " " + arguments.at(0));
-        return viewerFound_;
-    }
-    std::vector<std::string> started;
-
-  private:
-    bool viewerFound_;
-};
+using test::RecordingLauncher;
 
 // The window on a home folder with the shipped files, opened on "Example".
 struct Fixture {
@@ -191,6 +180,43 @@ class GraphWindowTest : public QObject {
         QVERIFY(panel.size() != panelBefore);
         QVERIFY(pixelsOf(panel, qRgb(255, 0, 0)) > 100); // the exhaust, drawn at the new size
         QCOMPARE(f.controls().graph->text(), QStringLiteral("Turn Off Graph"));
+    }
+
+    // The button exports the grid; a Shift + right-click on the data listing
+    // exports the listing of the graphed profile, and leaves the cursor where it was.
+    void exportsTheGridOrTheGraphedListing() {
+        Fixture f;
+        RecordingLauncher viewer(true);
+        f.program.attachLauncher(viewer);
+        f.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+        const auto exportFile = f.home / "Export.txt";
+        QVERIFY(f.controls().exportData->isEnabled());
+        QVERIFY(f.window->mainMenu().action("mnuFileExport")->isEnabled());
+        QTest::mouseClick(f.controls().exportData, Qt::LeftButton);
+        QVERIFY(test::readAll(exportFile).starts_with("File: Example\r\n"));
+        QCOMPARE(viewer.started.size(), std::size_t{1});
+
+        QTest::mouseClick(f.controls().graph, Qt::LeftButton);
+        auto* listing = f.view().findChild<QListWidget*>("DataListing");
+        QVERIFY(listing->count() > 100);
+        const int cursorRow = listing->currentRow();
+        const QRect fifth = listing->visualItemRect(listing->item(4));
+        QTest::mouseClick(listing->viewport(), Qt::RightButton, Qt::ShiftModifier, fifth.center());
+        std::string expected = "Profile File: CP0000006.txt\r\n" + std::string(31, '-') +
+                               "\r\nDeg       ELft      ILft \r\n";
+        for (int row = 0; row < listing->count(); ++row)
+            expected += listing->item(row)->text().toStdString() + "\r\n";
+        QCOMPARE(test::readAll(exportFile), expected);
+        QCOMPARE(listing->currentRow(), cursorRow);
+        QCOMPARE(viewer.started.size(), std::size_t{2});
+
+        // A right-click alone is a plain click on the listing: no export.
+        std::filesystem::remove(exportFile);
+        QTest::mouseClick(listing->viewport(), Qt::RightButton, Qt::NoModifier, fifth.center());
+        QVERIFY(!std::filesystem::exists(exportFile));
+        QTest::mouseClick(f.controls().exportData, Qt::LeftButton);
+        QVERIFY(test::readAll(exportFile).starts_with("File: Example\r\n"));
     }
 
     void menuCommandsChangeTheirSettings() {

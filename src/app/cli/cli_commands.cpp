@@ -15,6 +15,7 @@ int runCompression(CliContext&, const std::vector<std::string>&);
 int runGraph(CliContext&, const std::vector<std::string>&);
 int runEvents(CliContext&, const std::vector<std::string>&);
 int runMatch(CliContext&, const std::vector<std::string>&);
+int runExport(CliContext&, const std::vector<std::string>&);
 
 namespace {
 
@@ -34,6 +35,8 @@ constexpr CliOption kGraphOptions[] = {kRecord,      kFile, kCrate, kShift, {"cu
                                        {"png", Path}};
 constexpr CliOption kEventsOptions[] = {kRecord, kFile, kCrate, kShift, {"differences", None}};
 constexpr CliOption kMatchOptions[] = {kRecord, kFile, kCrate};
+constexpr CliOption kExportOptions[] = {
+    {"display", DisplayChoice}, kFile, {"listing", None}, kRecord};
 
 const CliCommand kCommands[] = {
     {"config", "", {}, runConfig},
@@ -54,6 +57,7 @@ const CliCommand kCommands[] = {
      {kEventsOptions},
      runEvents},
     {"match", "--record N [--file PATH] [--crate 602|604]", {kMatchOptions}, runMatch},
+    {"export", "[--display N] [--file PATH] [--listing --record N]", {kExportOptions}, runExport},
 };
 
 } // namespace

@@ -81,5 +81,49 @@ TEST(CliGraph, MatchNeedsABaselineAndPrintsTheBestShift) {
     EXPECT_TRUE(lines[2].starts_with("average difference ")) << run.out;
 }
 
+TEST(CliGraph, ExportWritesTheGridOrTheListingAsTheWindowDoes) {
+    CliGraph f;
+    const std::string exportFile = (f.home.path() / "Export.txt").string();
+    for (const char* display : {"0", "1", "2", "3", "4", "5"}) {
+        SCOPED_TRACE(display);
+        const CliRun run = f.run({"export", "--display", display});
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.out, exportFile + "\n");
+        std::string table;
+        for (const std::string& line : splitLines(f.run({"records", "--display", display}).out))
+            table += line + "\r\n";
+        EXPECT_EQ(readAll(exportFile), "File: Example\r\n" + std::string(72, '-') + "\r\n" + table);
+    }
+
+    const CliRun run = f.run({"export", "--listing", "--record", "1"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, exportFile + "\n");
+    const std::string listing = f.run({"listing", "--record", "1"}).out;
+    ASSERT_GT(listing.size(), 1000u);
+    EXPECT_EQ(readAll(exportFile), "Profile File: CP0000006.txt\r\n" + std::string(31, '-') +
+                                       "\r\nDeg       ELft      ILft \r\n" + listing);
+}
+
+TEST(CliGraph, ExportRefusesWhatTheWindowWouldNotExport) {
+    CliGraph f;
+    const struct {
+        std::vector<std::string> arguments;
+        const char* said;
+    } refusals[] = {
+        {{"export", "--listing"}, "--record N is required"},
+        {{"export", "--record", "1"}, "--record N goes with --listing"},
+        {{"export", "--listing", "--record", "1", "--display", "2"}, "does not go with --listing"},
+        {{"export", "--listing", "--record", "9"}, "no record 9"},
+        {{"export", "--listing", "--record", "4"},
+         "You must select (click on) a row where there is a Profile File"},
+    };
+    for (const auto& refusal : refusals) {
+        const CliRun run = f.run(refusal.arguments);
+        EXPECT_EQ(run.status, 2) << refusal.said;
+        EXPECT_NE((run.out + run.err).find(refusal.said), std::string::npos) << run.out << run.err;
+    }
+    EXPECT_FALSE(std::filesystem::exists(f.home / "Export.txt"));
+}
+
 } // namespace
 } // namespace lt::test
