@@ -39,8 +39,10 @@ void Program::addCommands() {
                       toggleDontAskLoggerTime(settings, {[this] { updateForm(); }, {}});
                   },
                   kAlways, [this] { return isOn(settings.DontAskLoggerTime); }});
-    commands.add({"mnuLobetrackerDeleteRecordSingle", [this] { recordCommands.deleteRecordSingle(); }});
-    commands.add({"mnuLobetrackerDeleteRecordRange", [this] { recordCommands.deleteRecordRange(); }});
+    commands.add(
+        {"mnuLobetrackerDeleteRecordSingle", [this] { recordCommands.deleteRecordSingle(); }});
+    commands.add(
+        {"mnuLobetrackerDeleteRecordRange", [this] { recordCommands.deleteRecordRange(); }});
     commands.add({"mnuResetRecordTimeDate", [this] { recordCommands.resetRecordTimeDate(); }});
     addGraphCommands();
     addAnalysisCommands();
