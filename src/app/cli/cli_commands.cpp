@@ -15,6 +15,9 @@ int runCompression(CliContext&, const std::vector<std::string>&);
 int runGraph(CliContext&, const std::vector<std::string>&);
 int runEvents(CliContext&, const std::vector<std::string>&);
 int runMatch(CliContext&, const std::vector<std::string>&);
+int runDelete(CliContext&, const std::vector<std::string>&);
+int runRename(CliContext&, const std::vector<std::string>&);
+int runStamp(CliContext&, const std::vector<std::string>&);
 
 namespace {
 
@@ -34,6 +37,9 @@ constexpr CliOption kGraphOptions[] = {kRecord,      kFile, kCrate, kShift, {"cu
                                        {"png", Path}};
 constexpr CliOption kEventsOptions[] = {kRecord, kFile, kCrate, kShift, {"differences", None}};
 constexpr CliOption kMatchOptions[] = {kRecord, kFile, kCrate};
+constexpr CliOption kDeleteOptions[] = {kRecord, {"to", RecordNumber}, kFile};
+constexpr CliOption kRenameOptions[] = {kRecord, {"name", Text}, kFile};
+constexpr CliOption kStampOptions[] = {kRecord, {"time", Text}, {"date", Text}, kFile};
 
 const CliCommand kCommands[] = {
     {"config", "", {}, runConfig},
@@ -54,6 +60,12 @@ const CliCommand kCommands[] = {
      {kEventsOptions},
      runEvents},
     {"match", "--record N [--file PATH] [--crate 602|604]", {kMatchOptions}, runMatch},
+    {"delete", "--record N [--to M] [--file PATH]", {kDeleteOptions}, runDelete},
+    {"rename", "--record N --name TEXT [--file PATH]", {kRenameOptions}, runRename},
+    {"stamp",
+     "--record N [--time HH:MM:SS] [--date MM/DD/YY] [--file PATH]",
+     {kStampOptions},
+     runStamp},
 };
 
 } // namespace
