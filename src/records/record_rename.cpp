@@ -27,9 +27,9 @@ std::string nameInRecordCell(const std::string& cell) {
 bool onProfileColumn(const GridModel& grid) {
     int left = 0;
     for (int col = 0; col < kGridProfileColumn; ++col)
-        left += grid.colWidth(col) + 12;
+        left += grid.colWidth(col) + kGridLineTwips;
     const int width = grid.colWidth(kGridProfileColumn);
-    const int right = left + width + 12;
+    const int right = left + width + kGridLineTwips;
     return grid.GridMouseX > left && grid.GridMouseX < right && width > 30;
 }
 

@@ -56,7 +56,7 @@ struct RecordsFixture {
     int profileColumnX() const {
         int left = 0;
         for (int col = 0; col < 24; ++col)
-            left += grid.colWidth(col) + 12;
+            left += grid.colWidth(col) + kGridLineTwips;
         return left + 40;
     }
     std::string centerline(int r) const { return records.record(r).fields[field::IntCL]; }

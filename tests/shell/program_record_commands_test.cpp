@@ -34,7 +34,7 @@ struct RecordsBench : ProgramBench {
     int profileX() const {
         int left = 0;
         for (int col = 0; col < 24; ++col)
-            left += grid().colWidth(col) + 12;
+            left += grid().colWidth(col) + kGridLineTwips;
         return left + 40;
     }
     // The data file as the next run reads it.
