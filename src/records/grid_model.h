@@ -13,6 +13,8 @@ inline constexpr int kGridColumnsWithoutCompRatio = 25;
 inline constexpr int kGridColumnsWithCompRatio = 28;
 inline constexpr int kGridStartRows = 100;
 inline constexpr int kGridCaptionRowHeight = 450;
+// A grid line between two columns, in the mouse position the record commands read.
+inline constexpr int kGridLineTwips = 12;
 
 class GridModel {
   public:

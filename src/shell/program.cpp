@@ -35,6 +35,9 @@ Program::Program(ProgramFolder folder_, HostServices host_)
                              }}),
       baseline(BaselineHost{grid, settings, window.DataFileName, folder, host.dialogs, host.events,
                             [this] { updateForm(); }}),
+      recordCommands(RecordCommandsHost{grid, records, settings, window.DataChanged, folder,
+                                        host.dialogs, host.clock, comments,
+                                        [this] { FillGrid(); }}),
       advanced(
           window, host.dialogs, ServiceSettings{}, [this] { updateForm(); },
           [this] {
@@ -124,17 +127,29 @@ void Program::GridClick(int HelpRow) {
     // A click works on one row: a selection of several collapses to its start.
     grid.clickedMultiRowSelection = grid.multiRowSelection();
     grid.selectSingleRow(grid.currentRow);
-    // The baseline's part of the click: the pick while choosing a baseline
-    // (which may end the click) and, after the comment shows, the Ctrl-click
-    // on the record column.
-    ctrlBaselineTarget_ = grid.GridCtrlDown && !baseline.ChoosingBaseline &&
-                          gridCtrlTarget(grid) == GridCtrlTarget::Baseline;
-    if (baseline.ChoosingBaseline && baseline.pickBaseline(HelpRow) != PickOutcome::Continue)
-        return;
+    // A Ctrl-click on the first three columns aims at the baseline, the time
+    // or the date; that part runs after the comment shows.
+    const GridCtrlTarget target = grid.GridCtrlDown && !baseline.ChoosingBaseline
+                                      ? gridCtrlTarget(grid)
+                                      : GridCtrlTarget::None;
+    ctrlBaselineTarget_ = target == GridCtrlTarget::Baseline;
+    if (recordCommands.DeleteMode) {
+        recordCommands.LobetrackerDeleteRecord(HelpRow, 1);
+    } else if (baseline.ChoosingBaseline) {
+        // The pick may end the click.
+        if (baseline.pickBaseline(HelpRow) != PickOutcome::Continue)
+            return;
+    } else {
+        recordCommands.plainClick(HelpRow);
+    }
     commentEditing().showRecordComment(HelpRow);
     if (std::exchange(ctrlBaselineTarget_, false)) {
         baseline.baselineTargetClick(HelpRow, host.clock);
         view_->showState();
+    } else if (target == GridCtrlTarget::Time) {
+        recordCommands.timeTarget(HelpRow);
+    } else if (target == GridCtrlTarget::Date) {
+        recordCommands.dateTarget(HelpRow);
     }
 }
 

@@ -22,6 +22,7 @@
 #include "records/comment_boxes.h"
 #include "records/grid_model.h"
 #include "records/grid_mouse.h"
+#include "records/record_commands.h"
 #include "records/record_table.h"
 #include "records/saved_records.h"
 #include "records/unfound_comp_ratios.h"
@@ -175,6 +176,8 @@ class Program : private LinkClient {
     GraphEngine engine;
     ProfileGraph graph;
     BaselineCommands baseline;
+    // Rename, time and date, delete.
+    RecordCommands recordCommands;
     AdvancedModeDialogue advanced;
     HelpHost help;
     // Every exchange with the logger ("Read Data from Logger", clock, Com Port, PID).

@@ -40,6 +40,11 @@ void Program::addCommands() {
                       toggleDontAskLoggerTime(settings, {[this] { updateForm(); }, {}});
                   },
                   kAlways, [this] { return isOn(settings.DontAskLoggerTime); }});
+    commands.add(
+        {"mnuLobetrackerDeleteRecordSingle", [this] { recordCommands.deleteRecordSingle(); }});
+    commands.add(
+        {"mnuLobetrackerDeleteRecordRange", [this] { recordCommands.deleteRecordRange(); }});
+    commands.add({"mnuResetRecordTimeDate", [this] { recordCommands.resetRecordTimeDate(); }});
     addGraphCommands();
     addAnalysisCommands();
     addPendingCommands();
@@ -112,8 +117,7 @@ void Program::addAnalysisCommands() {
 void Program::addPendingCommands() {
     for (const char* name :
          {"mnuFileNew", "mnuFileOpen", "mnuFileSave", "mnuFileSaveAs", "mnuFilePrint",
-          "mnuFilePrinterSetup", "mnuLobetrackerTemplates", "mnuLobetrackerDeleteRecordSingle",
-          "mnuLobetrackerDeleteRecordRange", "mnuResetRecordTimeDate", "mnuRemoteAccess"})
+          "mnuFilePrinterSetup", "mnuLobetrackerTemplates", "mnuRemoteAccess"})
         commands.addPending(name);
     commands.addPending("StartLiveReadings", "F1");
     commands.addPending("StopLiveReadings", "F2");

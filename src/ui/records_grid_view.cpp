@@ -88,9 +88,11 @@ int RecordsGridView::twipsAt(int x) const {
     const int col = columnAt(x);
     if (col < 0)
         return toTwips(x);
+    // Each column before it also counts its grid line, as the record
+    // commands measure their targets.
     int twips = 0;
     for (int c = 0; c < col; ++c)
-        twips += program_.grid.colWidth(c);
+        twips += program_.grid.colWidth(c) + kGridLineTwips;
     const int left = columnViewportPosition(col);
     const double within = static_cast<double>(x - left) / std::max(1, columnWidth(col));
     return twips + static_cast<int>(within * program_.grid.colWidth(col));

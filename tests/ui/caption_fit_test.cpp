@@ -207,7 +207,7 @@ class CaptionFitTest : public QObject {
             QTest::mouseRelease(grid.viewport(), Qt::LeftButton, Qt::ControlModifier, inside);
             int left = 0;
             for (int c = 0; c < col; ++c)
-                left += f.program.grid.colWidth(c);
+                left += f.program.grid.colWidth(c) + kGridLineTwips;
             QVERIFY2(f.program.grid.GridMouseX >= left &&
                          f.program.grid.GridMouseX < left + f.program.grid.colWidth(col),
                      qPrintable(QString::number(col)));

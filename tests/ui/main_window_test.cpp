@@ -170,6 +170,45 @@ class MainWindowTest : public QObject {
         QCOMPARE(f.grid().columnWidth(3), ui::toPixels(f.program.grid.colWidth(3)));
     }
 
+    void aClickAnywhereOnTheProfileCellOffersTheRename() {
+        Fixture f(5, 5); // "Basic+Cam File Name"
+        f.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+        QTableView& grid = f.grid();
+        const int top = grid.rowViewportPosition(1) + 2;
+        const int left = grid.columnViewportPosition(24);
+        struct Case {
+            int x;
+            bool asks;
+        } cases[] = {
+            {left + 2, true},
+            {left + grid.columnWidth(24) - 3, true},
+            {left - 3, false}, // the template column before it
+        };
+        for (const Case& c : cases) {
+            f.dialogs.messages.clear();
+            f.dialogs.answer(Answer::No);
+            QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, QPoint(c.x, top));
+            const bool asked =
+                !f.dialogs.messages.empty() && f.dialogs.messages[0].title == "Change Name?";
+            QVERIFY2(asked == c.asks, qPrintable(QString::number(c.x - left)));
+        }
+    }
+
+    void deletingARecordTakesItsRowFromTheGrid() {
+        Fixture f;
+        f.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+        f.window->mainMenu().action("mnuLobetrackerDeleteRecordSingle")->trigger();
+        f.dialogs.answer(Answer::Yes);
+        const QRect row2 = f.grid().visualRect(f.grid().model()->index(1, 3));
+        QTest::mouseClick(f.grid().viewport(), Qt::LeftButton, {}, row2.center());
+        QCOMPARE(f.program.records.NumCamRecords(), 4);
+        QCOMPARE(f.grid().model()->rowCount(), 5);
+        QCOMPARE(f.cell(1, 0), QStringLiteral("3 Cam 3"));
+        QCOMPARE(f.controls().recordComment->toPlainText(), QStringLiteral("Cam 3"));
+    }
+
     void selectionAfterFillAndClicks() {
         Fixture f;
         QCOMPARE(f.grid().selectionModel()->selectedRows().size(), 1);
@@ -180,9 +219,10 @@ class MainWindowTest : public QObject {
         const QRect row3 = f.grid().visualRect(f.grid().model()->index(2, 3));
         QTest::mouseClick(f.grid().viewport(), Qt::LeftButton, Qt::ControlModifier, row3.center());
         QCOMPARE(f.program.grid.GridCtrlDown, true);
-        // In the grid's twips: inside column 3, behind the two hidden ones.
+        // In the grid's twips: inside column 3, behind the two hidden ones and
+        // the grid lines.
         const GridModel& g = f.program.grid;
-        const int left3 = g.colWidth(0) + g.colWidth(1) + g.colWidth(2);
+        const int left3 = g.colWidth(0) + g.colWidth(1) + g.colWidth(2) + 3 * kGridLineTwips;
         QVERIFY(g.GridMouseX > left3 && g.GridMouseX < left3 + g.colWidth(3));
         QCOMPARE(f.program.grid.currentRow, 3);
         QCOMPARE(f.controls().recordComment->toPlainText(), QStringLiteral("Cam 3"));

@@ -14,11 +14,15 @@ std::optional<int> recordArgument(CliContext& context, const std::vector<std::st
         return std::nullopt;
     }
     loadRecords(context, arguments);
+    return existingRecord(context, *value);
+}
+
+std::optional<int> existingRecord(CliContext& context, const std::string& value) {
     // The option check let through whole numbers only; any size of them.
-    const double number = strictNumber(*value).value_or(0);
+    const double number = strictNumber(value).value_or(0);
     const int count = context.program.records.NumCamRecords();
     if (number < 1 || number > count) {
-        context.err << "lobetracker-cli: there is no record " << *value << " (the data file holds "
+        context.err << "lobetracker-cli: there is no record " << value << " (the data file holds "
                     << count << ")\n";
         return std::nullopt;
     }

@@ -13,5 +13,8 @@ void loadRecords(CliContext& context, const std::vector<std::string>& arguments)
 // loadRecords, then the record number of --record N; nothing (with a message) when it names no
 // record.
 std::optional<int> recordArgument(CliContext& context, const std::vector<std::string>& arguments);
+// The record a whole number given to an option names in the records read;
+// nothing (with a message) when there is no such record.
+std::optional<int> existingRecord(CliContext& context, const std::string& value);
 
 } // namespace lt::cli

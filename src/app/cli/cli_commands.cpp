@@ -16,6 +16,9 @@ int runGraph(CliContext&, const std::vector<std::string>&);
 int runEvents(CliContext&, const std::vector<std::string>&);
 int runMatch(CliContext&, const std::vector<std::string>&);
 int runExport(CliContext&, const std::vector<std::string>&);
+int runDelete(CliContext&, const std::vector<std::string>&);
+int runRename(CliContext&, const std::vector<std::string>&);
+int runStamp(CliContext&, const std::vector<std::string>&);
 
 namespace {
 
@@ -37,6 +40,9 @@ constexpr CliOption kEventsOptions[] = {kRecord, kFile, kCrate, kShift, {"differ
 constexpr CliOption kMatchOptions[] = {kRecord, kFile, kCrate};
 constexpr CliOption kExportOptions[] = {
     {"display", DisplayChoice}, kFile, {"listing", None}, kRecord};
+constexpr CliOption kDeleteOptions[] = {kRecord, {"to", RecordNumber}, kFile};
+constexpr CliOption kRenameOptions[] = {kRecord, {"name", Text}, kFile};
+constexpr CliOption kStampOptions[] = {kRecord, {"time", Text}, {"date", Text}, kFile};
 
 const CliCommand kCommands[] = {
     {"config", "", {}, runConfig},
@@ -58,6 +64,12 @@ const CliCommand kCommands[] = {
      runEvents},
     {"match", "--record N [--file PATH] [--crate 602|604]", {kMatchOptions}, runMatch},
     {"export", "[--display N] [--file PATH] [--listing --record N]", {kExportOptions}, runExport},
+    {"delete", "--record N [--to M] [--file PATH]", {kDeleteOptions}, runDelete},
+    {"rename", "--record N --name TEXT [--file PATH]", {kRenameOptions}, runRename},
+    {"stamp",
+     "--record N [--time HH:MM:SS] [--date MM/DD/YY] [--file PATH]",
+     {kStampOptions},
+     runStamp},
 };
 
 } // namespace

@@ -16,6 +16,7 @@ enum class OptionValue {
     DisplayChoice, // 0 to 5
     Crate,         // 602 or 604
     Degrees,       // a number from -720 to 720
+    Text,          // any text but an empty one
 };
 
 struct CliOption {
