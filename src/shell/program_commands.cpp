@@ -39,6 +39,7 @@ void Program::addCommands() {
                       toggleDontAskLoggerTime(settings, {[this] { updateForm(); }, {}});
                   },
                   kAlways, [this] { return isOn(settings.DontAskLoggerTime); }});
+    addFileCommands();
     addGraphCommands();
     addAnalysisCommands();
     addPendingCommands();
@@ -110,8 +111,7 @@ void Program::addAnalysisCommands() {
 // Commands whose parts are still to be built: greyed in the menus.
 void Program::addPendingCommands() {
     for (const char* name :
-         {"mnuFileNew", "mnuFileOpen", "mnuFileSave", "mnuFileSaveAs", "mnuFileExport",
-          "mnuFilePrint", "mnuFilePrinterSetup", "mnuLobetrackerTemplates",
+         {"mnuFileExport", "mnuFilePrint", "mnuFilePrinterSetup", "mnuLobetrackerTemplates",
           "mnuLobetrackerDeleteRecordSingle", "mnuLobetrackerDeleteRecordRange",
           "mnuResetRecordTimeDate", "mnuRemoteAccess"})
         commands.addPending(name);

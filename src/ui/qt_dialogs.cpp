@@ -71,6 +71,11 @@ QString qtFilter(const std::string& filter) {
     return name;
 }
 
+// File names are the system's bytes (UTF-8), not the 8-bit text of messages.
+QString startPath(const FileDialog& dialog) {
+    return QString::fromStdString(dialog.initialFolder + "/" + dialog.fileName);
+}
+
 } // namespace
 
 QtDialogs::QtDialogs(QWidget* parent) {
@@ -123,9 +128,8 @@ std::optional<std::string> QtDialogs::input(const InputBox& box) {
 
 std::optional<std::string> QtDialogs::openFile(const FileDialog& dialog) {
     QFileDialog::Options options;
-    const QString path = QFileDialog::getOpenFileName(parent_, toQt(dialog.title),
-                                                      toQt(dialog.initialFolder + "/" + dialog.fileName),
-                                                      qtFilter(dialog.filter), nullptr, options);
+    const QString path = QFileDialog::getOpenFileName(
+        parent_, toQt(dialog.title), startPath(dialog), qtFilter(dialog.filter), nullptr, options);
     if (path.isEmpty())
         return std::nullopt;
     return path.toStdString();
@@ -135,9 +139,8 @@ std::optional<std::string> QtDialogs::saveFile(const FileDialog& dialog) {
     QFileDialog::Options options;
     if (!dialog.promptOverwrite)
         options |= QFileDialog::DontConfirmOverwrite;
-    const QString path = QFileDialog::getSaveFileName(parent_, toQt(dialog.title),
-                                                      toQt(dialog.initialFolder + "/" + dialog.fileName),
-                                                      qtFilter(dialog.filter), nullptr, options);
+    const QString path = QFileDialog::getSaveFileName(
+        parent_, toQt(dialog.title), startPath(dialog), qtFilter(dialog.filter), nullptr, options);
     if (path.isEmpty())
         return std::nullopt;
     return path.toStdString();
