@@ -113,19 +113,21 @@ bool DataFiles::Save() {
     return SaveAFFile(0);
 }
 
-std::optional<std::string> DataFiles::askSaveAsPath(const std::string& proposed) {
+std::optional<std::string> DataFiles::askSaveAsPath(const std::string& folder,
+                                                    const std::string& proposed) {
     FileDialog dialog;
     dialog.title = kSaveAsTitle;
-    dialog.initialFolder = host_.folder.dataFolder().string();
+    dialog.initialFolder = folder;
     dialog.fileName = proposed;
     dialog.promptOverwrite = true;
     return host_.dialogs.saveFile(dialog);
 }
 
 SaveAsEnd DataFiles::SaveAs() {
+    std::string folder = host_.folder.dataFolder().string();
     std::string proposed = fileNamePart(host_.settings.DataFilePath);
     for (;;) {
-        const std::optional<std::string> chosen = askSaveAsPath(proposed);
+        const std::optional<std::string> chosen = askSaveAsPath(folder, proposed);
         if (!chosen) {
             EraseAfterSave = 0;
             return SaveAsEnd::Cancelled;
@@ -137,6 +139,7 @@ SaveAsEnd DataFiles::SaveAs() {
             // short one, so that its overwrite prompt asks about that file.
             if (fileExists(name.path())) {
                 shortNameTaken = name.path();
+                folder = name.folder;
                 proposed = name.name;
                 continue;
             }

@@ -66,7 +66,8 @@ class DataFiles {
 
   private:
     bool saveFirst(const char* question, const char* title);
-    std::optional<std::string> askSaveAsPath(const std::string& proposed);
+    std::optional<std::string> askSaveAsPath(const std::string& folder,
+                                             const std::string& proposed);
     void keepDataFile(const std::string& path);
 
     DataFilesHost host_;

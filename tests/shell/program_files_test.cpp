@@ -251,12 +251,15 @@ TEST(SaveAsFile, AShortenedNameOfAnExistingFileGoesBackToTheDialog) {
     FilesBench bench;
     const std::string name40 = "Small block 350 with the 604 cam, dyno 2";
     const std::string other = test::dataFileText(7);
-    test::writeAll(bench.dataFile(name40), other);
-    bench.dialogs.pickFile(bench.dataFile(name40 + " runs").string());
+    const fs::path elsewhere = bench.home / "USB stick";
+    fs::create_directories(elsewhere);
+    test::writeAll(elsewhere / name40, other);
+    bench.dialogs.pickFile((elsewhere / (name40 + " runs")).string());
     ASSERT_TRUE(bench.p().runCommand("mnuFileSaveAs"));
     ASSERT_EQ(bench.dialogs.fileDialogs.size(), 2u);
     EXPECT_EQ(bench.dialogs.fileDialogs[1].fileName, name40);
-    EXPECT_EQ(test::readAll(bench.dataFile(name40)), other);
+    EXPECT_EQ(bench.dialogs.fileDialogs[1].initialFolder, elsewhere.string());
+    EXPECT_EQ(test::readAll(elsewhere / name40), other);
     EXPECT_EQ(bench.p().window.caption, bench.caption("Engine"));
 }
 
