@@ -175,6 +175,21 @@ TEST(SaveFile, WritesTheCurrentFileAndReadsBackTheSame) {
     expectSameRecords(bench.fileRecords(bench.dataFile("Engine")), before);
 }
 
+// The file that could not be read is not saved over, and the save says so.
+TEST(SaveFile, AFileThatCouldNotBeReadIsNotSavedOver) {
+    ProgramBench bench;
+    fs::create_directories(bench.dataFile("Engine"));
+    bench.stored.DataFilePath = bench.dataFile("Engine").string();
+    bench.startAndShow();
+    bench.program.fileCommentChanged("Typed while the file was away");
+    bench.dialogs.messages.clear();
+    ASSERT_TRUE(bench.program.runCommand("mnuFileSave"));
+    ASSERT_EQ(bench.dialogs.texts().size(), 1u);
+    EXPECT_TRUE(bench.dialogs.texts()[0].starts_with("ReadSavedCamDataEr: Is a directory"));
+    EXPECT_EQ(bench.program.window.DataChanged, 1);
+    EXPECT_TRUE(fs::is_directory(bench.dataFile("Engine")));
+}
+
 TEST(SaveFile, AsksForANameWhenTheFileIsUntitledOrACrateFile) {
     for (const char* current : {"Untitled", "GM 602", "GM 604"}) {
         FilesBench bench;
