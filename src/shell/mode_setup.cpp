@@ -101,8 +101,9 @@ void Program::SwitchToTC() {
     });
     skipOnFailure([&] {
         // Unsaved edits (comments, renames, deletions) stay: reading the file
-        // again would throw them away.
-        if (window.DataChanged != 1)
+        // again would throw them away. After "New" the file still holds the
+        // records from before.
+        if (window.DataChanged != 1 && window.UnsavedNewFile != 1)
             readSavedRecords();
         host.events.processEvents();
         FillGrid();

@@ -65,8 +65,9 @@ void Program::WriteCaption(const std::string& TempFN) {
 }
 
 void Program::adoptDataFile(const std::string& path) {
-    settings.LastDataFilePath = path;
     WriteCaption(path);
+    // None is "Untitled" in the data folder, which a later set-up keeps too.
+    settings.LastDataFilePath = settings.DataFilePath;
 }
 
 SavedRecordsContext Program::savedRecordsContext() {

@@ -20,6 +20,7 @@
 #include "peripheral/startup_tip.h"
 #include "records/baseline_commands.h"
 #include "records/comment_boxes.h"
+#include "records/data_files.h"
 #include "records/grid_model.h"
 #include "records/grid_mouse.h"
 #include "records/record_commands.h"
@@ -87,6 +88,8 @@ class Program : private LinkClient {
     // The current data file from now on: New, Open and Save As point here, so
     // that the next mode set-up stays with it.
     void adoptDataFile(const std::string& path);
+    // "New", "Open", "Save" and "Save As" on this program's records.
+    DataFiles dataFiles();
 
     // Window events. Sizes and positions in twips.
     void resized(int widthTwips, int heightTwips);
@@ -196,6 +199,7 @@ class Program : private LinkClient {
     void addCommands();
     void addGraphCommands();
     void addAnalysisCommands();
+    void addFileCommands();
     void addPendingCommands();
     // A graph or baseline command, then the graph's state in the layout.
     void addGraphCommand(Command command);

@@ -45,6 +45,7 @@ void Program::addCommands() {
     commands.add(
         {"mnuLobetrackerDeleteRecordRange", [this] { recordCommands.deleteRecordRange(); }});
     commands.add({"mnuResetRecordTimeDate", [this] { recordCommands.resetRecordTimeDate(); }});
+    addFileCommands();
     addGraphCommands();
     addAnalysisCommands();
     addPendingCommands();
@@ -116,8 +117,7 @@ void Program::addAnalysisCommands() {
 // Commands whose parts are still to be built: greyed in the menus.
 void Program::addPendingCommands() {
     for (const char* name :
-         {"mnuFileNew", "mnuFileOpen", "mnuFileSave", "mnuFileSaveAs", "mnuFilePrint",
-          "mnuFilePrinterSetup", "mnuLobetrackerTemplates", "mnuRemoteAccess"})
+         {"mnuFilePrint", "mnuFilePrinterSetup", "mnuLobetrackerTemplates", "mnuRemoteAccess"})
         commands.addPending(name);
     commands.addPending("StartLiveReadings", "F1");
     commands.addPending("StopLiveReadings", "F2");

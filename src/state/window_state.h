@@ -14,6 +14,9 @@ struct WindowState {
     std::int16_t ModeSetupCount = 0;
     std::int16_t CancelExit = 0;
     std::int16_t DataChanged = 0;
+    // 1 from "New" to the next open or save: the table is the new data file,
+    // while "SavedCamData.qmi" may still hold the records from before.
+    std::int16_t UnsavedNewFile = 0;
     std::int16_t StopRequested = 1;
     std::int16_t ReadTimeoutCycles = 0;
     std::int16_t NumTraces = 2;

@@ -2,9 +2,12 @@
 
 #include <QEvent>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QInputDialog>
 #include <QTimer>
+#include <QTreeView>
 #include <QWindow>
+#include <algorithm>
 #include <functional>
 #include <utility>
 
@@ -71,6 +74,14 @@ QString qtFilter(const std::string& filter) {
     return name;
 }
 
+constexpr int kFileDialogWidth = 820;
+constexpr int kFileDialogHeight = 480;
+
+// File names are the system's bytes (UTF-8), not the 8-bit text of messages.
+QString startPath(const FileDialog& dialog) {
+    return QString::fromStdString(dialog.initialFolder + "/" + dialog.fileName);
+}
+
 } // namespace
 
 QtDialogs::QtDialogs(QWidget* parent) {
@@ -122,25 +133,33 @@ std::optional<std::string> QtDialogs::input(const InputBox& box) {
 }
 
 std::optional<std::string> QtDialogs::openFile(const FileDialog& dialog) {
-    QFileDialog::Options options;
-    const QString path = QFileDialog::getOpenFileName(parent_, toQt(dialog.title),
-                                                      toQt(dialog.initialFolder + "/" + dialog.fileName),
-                                                      qtFilter(dialog.filter), nullptr, options);
-    if (path.isEmpty())
-        return std::nullopt;
-    return path.toStdString();
+    return askForFile(dialog, QFileDialog::AcceptOpen);
 }
 
 std::optional<std::string> QtDialogs::saveFile(const FileDialog& dialog) {
-    QFileDialog::Options options;
-    if (!dialog.promptOverwrite)
-        options |= QFileDialog::DontConfirmOverwrite;
-    const QString path = QFileDialog::getSaveFileName(parent_, toQt(dialog.title),
-                                                      toQt(dialog.initialFolder + "/" + dialog.fileName),
-                                                      qtFilter(dialog.filter), nullptr, options);
-    if (path.isEmpty())
+    return askForFile(dialog, QFileDialog::AcceptSave);
+}
+
+std::optional<std::string> QtDialogs::askForFile(const FileDialog& dialog,
+                                                 QFileDialog::AcceptMode mode) {
+    QFileDialog box(parent_, toQt(dialog.title), startPath(dialog), qtFilter(dialog.filter));
+    box.setAcceptMode(mode);
+    box.setFileMode(mode == QFileDialog::AcceptOpen || dialog.mustExist ? QFileDialog::ExistingFile
+                                                                        : QFileDialog::AnyFile);
+    box.setOption(QFileDialog::DontConfirmOverwrite, !dialog.promptOverwrite);
+    // The size, type and date of a file show whole; the name takes the rest.
+    if (auto* files = box.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+        QHeaderView* header = files->header();
+        header->setStretchLastSection(false);
+        header->setSectionResizeMode(QHeaderView::ResizeToContents);
+        header->setSectionResizeMode(0, QHeaderView::Stretch);
+    }
+    const QSize hint = box.sizeHint();
+    box.resize(std::max(hint.width(), kFileDialogWidth),
+               std::max(hint.height(), kFileDialogHeight));
+    if (box.exec() != QDialog::Accepted || box.selectedFiles().isEmpty())
         return std::nullopt;
-    return path.toStdString();
+    return box.selectedFiles().constFirst().toStdString();
 }
 
 } // namespace lt::ui

@@ -1,6 +1,7 @@
 // Message, input and file boxes shown with Qt's standard dialogs.
 #pragma once
 
+#include <QFileDialog>
 #include <QPointer>
 #include <QWidget>
 #include <memory>
@@ -25,6 +26,7 @@ class QtDialogs : public Dialogs {
 
   private:
     void showHeld();
+    std::optional<std::string> askForFile(const FileDialog& dialog, QFileDialog::AcceptMode mode);
 
     QPointer<QWidget> parent_;
     bool parentShown_ = false;

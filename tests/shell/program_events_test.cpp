@@ -255,8 +255,8 @@ TEST(Menus, EveryItemIsNamedAndUnbuiltCommandsAreDisabled) {
     EXPECT_EQ(menu.item("mnuGraphScale1").caption, "-0.05 to 0.5");
     EXPECT_TRUE(menu.item("mnuFileExit").enabled);
     EXPECT_TRUE(menu.item("mnuReportAfterGraphing").enabled);
-    EXPECT_FALSE(menu.item("mnuFileOpen").enabled);
-    EXPECT_TRUE(menu.item("mnuFileOpen").visible);
+    EXPECT_FALSE(menu.item("mnuFilePrint").enabled);
+    EXPECT_TRUE(menu.item("mnuFilePrint").visible);
     EXPECT_FALSE(menu.item("mnuEditRPMNoise").visible);
     EXPECT_FALSE(menu.item("mnuStripChartTime").visible);
 }

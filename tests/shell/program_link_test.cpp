@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "link/link_bench.h"
+#include "program_fixture.h"
 #include "shell/program.h"
 
 namespace lt::test {
@@ -68,6 +69,34 @@ TEST(ProgramLink, RecordsNotSavedByTheUploadAreSavedAtExit) {
     ReadSavedCamData(context, SavedDataMode::Read);
     ASSERT_EQ(saved.NumCamRecords(), 2);
     EXPECT_EQ(saved.record(1).fields[field::Template], scenario.records[0][field::Template]);
+}
+
+// After "New" the upload's save goes to SavedCamData.qmi with the new records
+// alone: what that file held before does not come back into the new file.
+TEST(ProgramLink, AnUploadAfterNewSavesOnlyItsOwnRecords) {
+    ProgramBench bench;
+    std::filesystem::create_directories(bench.home / "Cam Profiles");
+    bench.writeDataFile("Engine", 3);
+    const std::filesystem::path defaultFile = bench.dataFile("SavedCamData.qmi");
+    writeAll(defaultFile, dataFileText(4));
+    bench.startAndShow();
+    ASSERT_TRUE(bench.program.runCommand("mnuFileNew"));
+    bench.activate();
+
+    sim::LoggerModel logger(LinkBench::scenario(2));
+    sim::SimulatedSerialPort port(logger, bench.clock);
+    bench.program.link.attachPort(port);
+    bench.program.settings.ComPort[0] = 1;
+    bench.program.link.ReadDataFromLogger();
+    EXPECT_EQ(bench.program.records.NumCamRecords(), 2);
+
+    ProgramBench reader;
+    reader.program.settings.DataFilePath = defaultFile.string();
+    reader.program.readSavedRecords();
+    EXPECT_EQ(reader.program.records.NumCamRecords(), 2);
+    reader.program.settings.DataFilePath = bench.dataFile("Engine").string();
+    reader.program.readSavedRecords();
+    EXPECT_EQ(reader.program.records.NumCamRecords(), 3);
 }
 
 } // namespace

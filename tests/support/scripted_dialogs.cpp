@@ -21,6 +21,7 @@ Answer defaultAnswer(const MessageBox& box) {
 
 Answer ScriptedDialogs::message(const MessageBox& box) {
     messages.push_back(box);
+    sequence.push_back(box.text);
     if (answers_.empty())
         return defaultAnswer(box);
     const Answer a = answers_.front();
@@ -39,6 +40,7 @@ std::optional<std::string> ScriptedDialogs::input(const InputBox& box) {
 
 std::optional<std::string> ScriptedDialogs::openFile(const FileDialog& dialog) {
     fileDialogs.push_back(dialog);
+    sequence.push_back(dialog.title);
     if (files_.empty())
         return std::nullopt;
     auto path = files_.front();

@@ -27,6 +27,9 @@ class ScriptedDialogs : public Dialogs {
     std::vector<MessageBox> messages;
     std::vector<InputBox> inputs;
     std::vector<FileDialog> fileDialogs;
+    // Every box and file dialog in the order they came: a box's text, a file
+    // dialog's title.
+    std::vector<std::string> sequence;
 
     std::vector<std::string> texts() const;
 

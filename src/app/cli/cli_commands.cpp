@@ -5,6 +5,7 @@ namespace lt::cli {
 
 int runConfig(CliContext&, const std::vector<std::string>&);
 int runResave(CliContext&, const std::vector<std::string>&);
+int runSaveAs(CliContext&, const std::vector<std::string>&);
 int runRecords(CliContext&, const std::vector<std::string>&);
 int runUpload(CliContext&, const std::vector<std::string>&);
 int runClock(CliContext&, const std::vector<std::string>&);
@@ -47,6 +48,7 @@ constexpr CliOption kStampOptions[] = {kRecord, {"time", Text}, {"date", Text}, 
 const CliCommand kCommands[] = {
     {"config", "", {}, runConfig},
     {"resave", "[--file PATH]", {kResaveOptions}, runResave},
+    {"save-as", "PATH [--file PATH]", {kResaveOptions, "PATH"}, runSaveAs},
     {"records", "[--display N] [--file PATH]", {kRecordsOptions}, runRecords},
     {"upload", "[--yes|--no] [--file PATH]", {kUploadOptions}, runUpload},
     {"clock", "[--set]", {kClockOptions}, runClock},

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <ostream>
+#include <utility>
 
 #include "core/host.h"
 
@@ -18,11 +19,16 @@ class ConsoleDialogs : public Dialogs {
     Answer message(const MessageBox& box) override;
     std::optional<std::string> input(const InputBox& box) override;
     std::optional<std::string> openFile(const FileDialog&) override { return std::nullopt; }
-    std::optional<std::string> saveFile(const FileDialog&) override { return std::nullopt; }
+    // The path given on the command line, once; asked again, it is cancelled.
+    std::optional<std::string> saveFile(const FileDialog&) override {
+        return std::exchange(savePath_, std::nullopt);
+    }
+    void answerSaveWith(std::string path) { savePath_ = std::move(path); }
 
   private:
     std::ostream& out_;
     Answer questionAnswer_ = Answer::No;
+    std::optional<std::string> savePath_;
 };
 
 std::string withNewLines(const std::string& text);
