@@ -85,6 +85,9 @@ void RecordCommands::applyName(int HelpRow, const std::string& name) {
     CommentEditing editing = commentEditing();
     editing.recordCommentChanged(text);
     editing.recordCommentLostFocus();
+    // The rebuilt grid starts on row 1, but the box goes on showing this
+    // record's comment: what is typed there next must not land on record 1.
+    host_.grid.selectSingleRow(HelpRow);
 }
 
 } // namespace lt

@@ -129,8 +129,13 @@ TEST(RecordCommands, RenameOnTheProfileColumnNamesTheClickedRecord) {
     EXPECT_EQ(bench.program.records.comment(1), "Cam 1");
     EXPECT_EQ(bench.grid().cell(3, 0), "3 Intake");
     EXPECT_EQ(bench.program.comments.recordText, "Intake\r\nCam 3");
+    // The renamed record stays selected, so what is typed next in the box
+    // goes to it and not to the record the rebuilt grid starts on.
+    EXPECT_EQ(bench.grid().currentRow, 3);
+    bench.program.recordCommentChanged("Intake\r\nCam 3, dyno run");
+    EXPECT_EQ(bench.program.records.comment(1), "Cam 1");
     bench.program.exitSequence();
-    EXPECT_EQ(bench.reread().comment(3), "Intake\r\nCam 3");
+    EXPECT_EQ(bench.reread().comment(3), "Intake\r\nCam 3, dyno run");
 }
 
 } // namespace
