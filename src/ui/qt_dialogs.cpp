@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QInputDialog>
+#include <QLabel>
 #include <QTimer>
 #include <QTreeView>
 #include <QWindow>
@@ -75,6 +76,7 @@ QString qtFilter(const std::string& filter) {
 }
 
 constexpr int kFileDialogWidth = 820;
+constexpr int kInputPromptWidth = 420;
 constexpr int kFileDialogHeight = 480;
 
 // File names are the system's bytes (UTF-8), not the 8-bit text of messages.
@@ -124,12 +126,18 @@ Answer QtDialogs::message(const MessageBox& box) {
 }
 
 std::optional<std::string> QtDialogs::input(const InputBox& box) {
-    bool ok = false;
-    const QString text = QInputDialog::getText(parent_, toQt(box.title), toQt(box.prompt),
-                                               QLineEdit::Normal, toQt(box.defaultText), &ok);
-    if (!ok)
+    QInputDialog dialog(parent_);
+    dialog.setWindowTitle(toQt(box.title));
+    dialog.setLabelText(toQt(box.prompt));
+    dialog.setTextValue(toQt(box.defaultText));
+    // A long prompt wraps instead of stretching the box across the screen.
+    if (auto* label = dialog.findChild<QLabel*>()) {
+        label->setWordWrap(true);
+        label->setMinimumWidth(kInputPromptWidth);
+    }
+    if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    return fromQt(text);
+    return fromQt(dialog.textValue());
 }
 
 std::optional<std::string> QtDialogs::openFile(const FileDialog& dialog) {

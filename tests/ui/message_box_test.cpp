@@ -3,6 +3,7 @@
 // broken at a line's end, tables in a fixed-pitch font without wrapping.
 #include <QtTest>
 
+#include <QInputDialog>
 #include <QLabel>
 #include <QTextLayout>
 
@@ -142,6 +143,34 @@ class MessageBoxTest : public QObject {
         }
         // Three lines of text, the empty one between: no line was wrapped.
         QVERIFY(label->height() < 5 * metrics.lineSpacing());
+    }
+
+    // The date and time prompts run to two hundred characters: they wrap in a
+    // box of a usual width, and what is typed comes back.
+    void aLongInputPromptWrapsAndTheAnswerComesBack() {
+        QWidget window;
+        window.resize(900, 600);
+        window.show();
+        ui::QtDialogs dialogs(&window);
+        InputBox box;
+        box.title = "Enter Desired Date";
+        box.prompt = "Enter the new Date you want to use in MM/DD/YY format, 2 numbers for each and "
+                     "separated by slashes '/'.  The current computer Date is already entered and "
+                     "just press 'Enter' to accept it.";
+        box.defaultText = "12/13/26";
+        int shownWidth = 0;
+        QString shownPrompt;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            shownWidth = dialog->width();
+            shownPrompt = dialog->labelText();
+            dialog->setTextValue(QStringLiteral("06/15/26"));
+            dialog->accept();
+        });
+        QCOMPARE(dialogs.input(box), std::optional<std::string>("06/15/26"));
+        QCOMPARE(shownPrompt.toStdString(), box.prompt);
+        QVERIFY2(shownWidth < 700, std::to_string(shownWidth).c_str());
     }
 };
 
