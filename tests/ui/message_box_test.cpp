@@ -154,9 +154,10 @@ class MessageBoxTest : public QObject {
         ui::QtDialogs dialogs(&window);
         InputBox box;
         box.title = "Enter Desired Date";
-        box.prompt = "Enter the new Date you want to use in MM/DD/YY format, 2 numbers for each and "
-                     "separated by slashes '/'.  The current computer Date is already entered and "
-                     "just press 'Enter' to accept it.";
+        box.prompt =
+            "Enter the new Date you want to use in MM/DD/YY format, 2 numbers for each and "
+            "separated by slashes '/'.  The current computer Date is already entered and "
+            "just press 'Enter' to accept it.";
         box.defaultText = "12/13/26";
         int shownWidth = 0;
         QString shownPrompt;
