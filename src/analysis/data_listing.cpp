@@ -1,10 +1,10 @@
 #include "analysis/data_listing.h"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <utility>
 
+#include "core/blank_trim.h"
 #include "core/format_pattern.h"
 #include "core/lenient_parse.h"
 #include "core/rounding.h"
@@ -14,19 +14,6 @@ namespace lt {
 namespace {
 
 constexpr float kLastListedDegree = 719;
-
-std::string trimmed(std::string_view text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos)
-        return {};
-    return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
-}
-
-std::string upper(std::string text) {
-    for (char& c : text)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-}
 
 // The time of a time-stamped last line makes the axis long enough for it.
 void fitAxisToLastLine(const std::string& text, Settings& settings) {

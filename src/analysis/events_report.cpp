@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/atomic_file.h"
+#include "core/blank_trim.h"
 #include "core/format_pattern.h"
 #include "core/lenient_parse.h"
 #include "core/text_lines.h"
@@ -14,13 +15,6 @@ namespace {
 
 constexpr int kWorkPoints = 1001;
 constexpr const char* kHeading = "Lift  Int Open  Int Close Int Dur   Exh Open  Exh Close Exh Dur";
-
-std::string trimmed(std::string_view text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos)
-        return {};
-    return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
-}
 
 struct Flank {
     const std::vector<double>& degree;

@@ -6,21 +6,11 @@
 #include <cmath>
 #include <span>
 
+#include "core/blank_trim.h"
 #include "core/format_pattern.h"
 #include "peripheral/help_viewer.h"
 
 namespace lt {
-
-namespace {
-
-std::string trimmed(std::string_view text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos)
-        return {};
-    return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
-}
-
-} // namespace
 
 void ProfileGraph::graphButton() {
     if (state.graphButtonCaption.find("Off") != std::string::npos)

@@ -2,20 +2,13 @@
 
 #include <algorithm>
 
+#include "core/blank_trim.h"
 #include "core/format_pattern.h"
 #include "core/lenient_parse.h"
 
 namespace lt {
 
 namespace {
-
-std::string trimmed(const std::string& text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return {};
-    const auto last = text.find_last_not_of(' ');
-    return text.substr(first, last - first + 1);
-}
 
 // The last `count` characters, or all of them when count reaches past the start.
 std::string lastCharacters(const std::string& text, long count) {

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/blank_trim.h"
 #include "core/format_pattern.h"
 #include "core/lenient_parse.h"
 #include "records/record_text.h"
@@ -9,14 +10,6 @@
 namespace lt {
 
 namespace {
-
-std::string trimBlanks(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos)
-        return {};
-    const std::size_t last = text.find_last_not_of(' ');
-    return std::string(text.substr(first, last - first + 1));
-}
 
 struct ValueMarkers {
     const char* start;
@@ -71,8 +64,8 @@ std::string DeCompileCam(std::string& TotalInstr, const std::string& St, const s
     const std::size_t q = TotalInstr.find(Nd);
     if (q == std::string::npos)
         return {};
-    std::string value = trimBlanks(std::string_view(TotalInstr).substr(0, q));
-    TotalInstr = trimBlanks(std::string_view(TotalInstr).substr(q + Nd.size()));
+    std::string value = trimmed(std::string_view(TotalInstr).substr(0, q));
+    TotalInstr = trimmed(std::string_view(TotalInstr).substr(q + Nd.size()));
     return value;
 }
 

@@ -1,7 +1,6 @@
 #include "link/reply_reader.h"
 
-#include <algorithm>
-#include <cctype>
+#include "core/blank_trim.h"
 
 namespace lt {
 
@@ -11,13 +10,6 @@ constexpr int kSilentReadsBeforeTest = 10;
 constexpr double kCheckSeconds = 2;
 constexpr double kTimeOutSeconds = 10;
 constexpr double kPollSeconds = 0.2;
-
-std::string upper(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](char c) {
-        return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    });
-    return text;
-}
 
 // Seconds from `from` to now. Across midnight the time of day falls back;
 // counted as a negative time, the time-outs would never come and a silent

@@ -1,10 +1,10 @@
 #include "records/baseline_commands.h"
 
-#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <system_error>
 
+#include "core/blank_trim.h"
 #include "core/delimited_field.h"
 #include "core/text_lines.h"
 
@@ -13,19 +13,6 @@ namespace lt {
 namespace {
 
 constexpr int kProfileColumn = 24;
-
-std::string upper(std::string text) {
-    for (char& c : text)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-}
-
-std::string trimmed(std::string_view text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos)
-        return {};
-    return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
-}
 
 // A profile name from a grid cell names a file of "Cam Profiles" only when it
 // is a plain file name.

@@ -1,17 +1,8 @@
 #include "records/data_file_name.h"
 
-#include <algorithm>
-#include <cctype>
+#include "core/blank_trim.h"
 
 namespace lt {
-
-namespace {
-std::string upper(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return text;
-}
-} // namespace
 
 std::string DataFileDisplayName(const std::string& DataFilePath, const ProgramFolder& folder) {
     const std::string dataFolder = upper(folder.rootText() + folder.DataFolder);

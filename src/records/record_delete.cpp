@@ -1,10 +1,9 @@
 // Deleting one record (a grid click after "Delete 1 Record") or a range.
-#include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <system_error>
 #include <utility>
 
+#include "core/blank_trim.h"
 #include "core/lenient_parse.h"
 #include "core/number_text.h"
 #include "core/rounding.h"
@@ -15,12 +14,6 @@
 namespace lt {
 
 namespace {
-
-std::string upper(std::string text) {
-    for (char& c : text)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-}
 
 bool isCamProfileName(const std::string& name) {
     const std::string caps = upper(name);

@@ -1,18 +1,12 @@
 // Renaming a record from a click on its profile cell: the name is the first
 // line of the record's comment.
+#include "core/blank_trim.h"
 #include "records/grid_columns.h"
 #include "records/record_commands.h"
 
 namespace lt {
 
 namespace {
-
-std::string trimmed(const std::string& text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 // The record cell is the number, a blank, maybe the baseline marker, the name.
 std::string nameInRecordCell(const std::string& cell) {

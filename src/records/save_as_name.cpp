@@ -1,7 +1,6 @@
 #include "records/save_as_name.h"
 
-#include <algorithm>
-#include <cctype>
+#include "core/blank_trim.h"
 
 namespace lt {
 
@@ -33,10 +32,8 @@ SaveAsName splitSaveAsPath(const std::string& chosenPath) {
 }
 
 bool isReservedDataFileName(const std::string& name) {
-    std::string upper = name;
-    std::transform(upper.begin(), upper.end(), upper.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return upper == "GM 602" || upper == "GM 604";
+    const std::string capitals = upper(name);
+    return capitals == "GM 602" || capitals == "GM 604";
 }
 
 std::string shortenedNameText(const std::string& name) {

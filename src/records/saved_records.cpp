@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "core/atomic_file.h"
+#include "core/blank_trim.h"
 #include "core/delimited_field.h"
 #include "core/number_text.h"
 #include "core/text_lines.h"
@@ -12,14 +13,6 @@
 namespace lt {
 
 namespace {
-
-std::string trimmed(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos)
-        return {};
-    const std::size_t last = text.find_last_not_of(' ');
-    return std::string(text.substr(first, last - first + 1));
-}
 
 std::string lastChars(const std::string& text, std::size_t count) {
     return text.size() <= count ? text : text.substr(text.size() - count);

@@ -1,9 +1,7 @@
 #include "shell/config_file.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "core/atomic_file.h"
+#include "core/blank_trim.h"
 #include "core/delimited_field.h"
 #include "core/lenient_parse.h"
 #include "core/number_text.h"
@@ -23,7 +21,9 @@ ConfigLine textLine(std::string name, std::string& value) {
 ConfigLine textField(std::string name, std::string& value) {
     return {std::move(name), ConfigEncoding::TextField, nullptr, &value};
 }
-ConfigLine unusedLine() { return {"", ConfigEncoding::Unused}; }
+ConfigLine unusedLine() {
+    return {"", ConfigEncoding::Unused};
+}
 ConfigLine reservedLine(std::string& value) {
     return {"", ConfigEncoding::Reserved, nullptr, &value};
 }
@@ -31,15 +31,10 @@ std::string indexed(const char* name, std::size_t i) {
     return std::string(name) + "(" + std::to_string(i) + ")";
 }
 
-const char* const kExamplePath = "C:\\Program Files\\Quillmark\\Lobetracker\\Lobetrack Files\\Example";
+const char* const kExamplePath =
+    "C:\\Program Files\\Quillmark\\Lobetracker\\Lobetrack Files\\Example";
 const char* const kExamplePathX86 =
     "C:\\Program Files (x86)\\Quillmark\\Lobetracker\\Lobetrack Files\\Example";
-
-std::string upper(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return text;
-}
 
 void fixUpExampleFolder(std::string& path, const FileNameLookup& lookup) {
     if (path != kExamplePath)
