@@ -56,5 +56,7 @@ std::unique_ptr<ui::QtSerialPort> attachLoggerPort(CliContext& context);
 // Reads the configuration and points the program at the current data file,
 // or at --file PATH.
 void loadSettingsAndDataFile(CliContext& context, const std::vector<std::string>& arguments);
+// The display choice of --display N, else the configuration's.
+int displayChoiceArgument(const CliContext& context, const std::vector<std::string>& arguments);
 
 } // namespace lt::cli

@@ -35,6 +35,13 @@ void loadSettingsAndDataFile(CliContext& context, const std::vector<std::string>
         DataFileDisplayName(program.settings.DataFilePath, program.folder);
 }
 
+int displayChoiceArgument(const CliContext& context, const std::vector<std::string>& arguments) {
+    // Checked to be a display choice before the command runs.
+    if (const auto value = optionValue(arguments, "--display"))
+        return static_cast<int>(strictNumber(*value).value_or(0));
+    return context.program.settings.GridDisplayChoice;
+}
+
 std::unique_ptr<ui::QtSerialPort> attachLoggerPort(CliContext& context) {
     auto port = std::make_unique<ui::QtSerialPort>(
         ui::discoverPortDevices(context.options.portDevices, context.program.folder.root));

@@ -30,11 +30,7 @@ int exportListing(CliContext& context, const std::vector<std::string>& arguments
 int exportGrid(CliContext& context, const std::vector<std::string>& arguments) {
     loadSettingsAndDataFile(context, arguments);
     Program& program = context.program;
-    int display = program.settings.GridDisplayChoice;
-    // Checked to be a display choice before the command runs.
-    if (const auto value = optionValue(arguments, "--display"))
-        display = static_cast<int>(strictNumber(*value).value_or(0));
-    fillRecordsTable(program, display);
+    fillRecordsTable(program, displayChoiceArgument(context, arguments));
     return printPath(context, program.writeExport(ExportLayout::Grid));
 }
 

@@ -9,12 +9,8 @@ namespace lt::cli {
 
 int runRecords(CliContext& context, const std::vector<std::string>& arguments) {
     loadSettingsAndDataFile(context, arguments);
-    Program& program = context.program;
-    int display = program.settings.GridDisplayChoice;
-    // Checked to be a display choice before the command runs.
-    if (const auto value = optionValue(arguments, "--display"))
-        display = static_cast<int>(strictNumber(*value).value_or(0));
-    for (const std::string& line : recordsTableText(program, display))
+    const int display = displayChoiceArgument(context, arguments);
+    for (const std::string& line : recordsTableText(context.program, display))
         context.out << line << '\n';
     return 0;
 }
