@@ -19,11 +19,13 @@ std::filesystem::path LiveReadings::rawFilePath() const {
 void LiveReadings::openRawFile() {
     if (rawFile_.is_open())
         rawFile_.close();
+    rawFileFailed_ = false;
     const std::filesystem::path path = rawFilePath();
     std::error_code ec;
     std::filesystem::create_directories(path.parent_path(), ec);
     rawFile_.open(path, std::ios::binary | std::ios::trunc);
-    if (!rawFile_.is_open())
+    rawFileFailed_ = !rawFile_.is_open();
+    if (rawFileFailed_)
         p_.host.dialogs.show("The raw data file " + path.string() + " could not be created" +
                              (ec ? " (" + ec.message() + ")" : std::string()) +
                              ".  The readings are shown but not recorded.");
@@ -36,6 +38,7 @@ void LiveReadings::writeRawLine(const std::string& line) {
     rawFile_ << line << "\r\n" << std::flush;
     if (!rawFile_) {
         rawFile_.close();
+        rawFileFailed_ = true;
         p_.host.dialogs.show("Writing the raw data file " + rawFilePath().string() +
                              " failed; the readings from here on are not recorded.");
     }

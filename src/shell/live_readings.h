@@ -51,6 +51,8 @@ class LiveReadings {
     bool running() const { return p_.window.StopRequested == 0; }
 
     std::filesystem::path rawFilePath() const;
+    // The raw file of this run could not be made or written (already reported).
+    bool rawFileFailed() const { return rawFileFailed_; }
     // Called with each listing line as it is taken (the command-line tool prints them).
     std::function<void(const std::string&)> onLine;
 
@@ -65,6 +67,7 @@ class LiveReadings {
 
     LiveReadingsParts p_;
     std::ofstream rawFile_;
+    bool rawFileFailed_ = false;
 };
 
 } // namespace lt
