@@ -11,10 +11,12 @@ void Program::addLiveCommands() {
 }
 
 void Program::startLiveReadings() {
-    // The chart is drawn in the graph area, over the records grid.
+    // The chart is drawn in the graph area, over the records grid, which the
+    // graph button brings back as after a profile graph.
     view_->prepareGraphArea();
-    layout[Control::RecordsGrid].visible = false;
-    layout[Control::GraphArea].visible = true;
+    graph.state.gridVisible = false;
+    graph.state.graphButtonCaption = "Turn Off Graph";
+    showGraphState();
     live.Start();
 }
 

@@ -93,8 +93,11 @@ TEST(LiveReadings, HelpDuringReadingsKeepsRecording) {
     fs::create_directories(bench.home / "Text");
     writeAll(bench.home / "Text" / "CamHelp.txt", "help");
     bench.program.keyPressed("F1");
+    EXPECT_FALSE(bench.program.layout[Control::RecordsGrid].visible);
+    EXPECT_TRUE(bench.program.layout[Control::GraphArea].visible);
     bench.ticks(5);
     EXPECT_TRUE(bench.program.runCommand("mnuHelpHelp"));
+    EXPECT_FALSE(bench.program.layout[Control::RecordsGrid].visible) << "the chart stays in view";
     bench.ticks(5);
     bench.dialogs.answer(Answer::No);
     bench.program.keyPressed("F2");
