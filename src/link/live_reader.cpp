@@ -58,8 +58,4 @@ void LiveReader::ReadComm() {
                           trimmedNumberText(context_.settings.ComPort[0]));
 }
 
-void LiveReader::close() {
-    context_.port->close();
-}
-
 } // namespace lt

@@ -26,7 +26,6 @@ class LiveReader {
     // Waits up to ReadTimeoutCycles polls for one whole line between two line
     // ends; StopRequested 1 after a time-out.
     void ReadComm();
-    void close();
 
     // The last whole line received.
     std::string currentReading;
