@@ -35,6 +35,19 @@ bool startsWith(std::string_view text, std::string_view prefix) {
     return text.substr(0, prefix.size()) == prefix;
 }
 
+// A reading line: its number, then two lifts, an air/fuel ratio and a
+// temperature, three blanks or a comma apart.
+std::string liveLine(double t, bool commas) {
+    const double phase = t * 2 * 3.14159265358979 / 6;
+    const char* format =
+        commas ? "%ld,%.3f,%.3f,%.1f,%.0f\r\n" : "%ld   %.3f   %.3f   %.1f   %.0f\r\n";
+    char line[96];
+    std::snprintf(line, sizeof line, format, std::lround(t * 10), 0.2 + 0.18 * std::sin(phase),
+                  0.2 + 0.18 * std::cos(phase), 14.7 + 5 * std::sin(phase / 3),
+                  150 + 10 * std::sin(phase * 2));
+    return line;
+}
+
 } // namespace
 
 LoggerModel::LoggerModel(LoggerScenario scenario)
@@ -59,6 +72,7 @@ void LoggerModel::connect(double time, int baud) {
     out_.clear();
     line_.clear();
     nextLiveTime_ = time + kLivePeriod;
+    liveSince_ = time;
 }
 
 void LoggerModel::disconnect(double) {
@@ -253,23 +267,21 @@ void LoggerModel::produceLiveOutput(double time) {
     if (!connected_ || baud_ != 9600 || scenario_.faults.silent)
         return;
     nextLiveTime_ = std::max(nextLiveTime_, time - kLiveBacklog);
-    double period = scenario_.live == LiveMode::Streaming ? kLivePeriod : kPromptPeriod;
     while (nextLiveTime_ <= time) {
-        double t = nextLiveTime_;
-        if (scenario_.live == LiveMode::Waiting) {
+        const double t = nextLiveTime_;
+        const bool over = scenario_.liveSeconds > 0 && t >= liveSince_ + scenario_.liveSeconds;
+        if (over && scenario_.liveEnd == LiveEnd::Silent) {
+            nextLiveTime_ = 1e300;
+            return;
+        }
+        if (over || scenario_.live == LiveMode::Waiting) {
             // A prompt without a line end: the logger waits at it.
             out_.add(t, charsPerSecond(), "PLEASE SEND A COMMAND> ");
-        } else {
-            // Three blanks apart, like the program's own listing lines: commas
-            // would make the program read the values as degrees Celsius.
-            char line[96];
-            double phase = t * 2 * 3.14159265358979 / 6;
-            std::snprintf(line, sizeof line, "%ld   %.3f   %.3f   %.1f   %.0f\r\n", std::lround(t * 10),
-                          0.2 + 0.18 * std::sin(phase), 0.2 + 0.18 * std::cos(phase),
-                          14.7 + 5 * std::sin(phase / 3), 150 + 10 * std::sin(phase * 2));
-            out_.add(t, charsPerSecond(), line);
+            nextLiveTime_ += kPromptPeriod;
+            continue;
         }
-        nextLiveTime_ += period;
+        out_.add(t, charsPerSecond(), liveLine(t, scenario_.live == LiveMode::Commas));
+        nextLiveTime_ += kLivePeriod;
     }
 }
 

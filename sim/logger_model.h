@@ -69,6 +69,7 @@ class LoggerModel {
     int wakeUps_ = 0;
     int calibrations_ = 0;
     double nextLiveTime_ = 0;
+    double liveSince_ = 0;
     double origin_ = -1;
     double lastByteTime_ = 0;
     unsigned noiseSeed_ = 12345;

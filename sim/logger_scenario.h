@@ -25,8 +25,15 @@ struct ClockStart {
 };
 
 enum class LiveMode {
-    Streaming, // reading lines on its own at 9600 baud
+    Streaming, // reading lines on its own at 9600 baud, fields three blanks apart
+    Commas,    // the same lines with commas between the fields
     Waiting,   // "PLEASE SEND A COMMAND" instead
+};
+
+// What a streaming logger does once its streaming time is over.
+enum class LiveEnd {
+    Prompt, // falls back to its command prompt
+    Silent, // stops sending anything
 };
 
 enum class ReplyKind { None, Profile, Record };
@@ -56,7 +63,9 @@ struct LoggerScenario {
     ClockStart clock;
     std::vector<LoggerTemplate> templates; // twelve; missing ones are filled with defaults
     LiveMode live = LiveMode::Streaming;
-    double calibrationSeconds = 8; // until "CC" reports " 0"
+    double liveSeconds = 0; // > 0: streaming ends this long after each 9600-baud connection ...
+    LiveEnd liveEnd = LiveEnd::Prompt; // ... and this follows
+    double calibrationSeconds = 8;     // until "CC" reports " 0"
     FaultModes faults;
 };
 

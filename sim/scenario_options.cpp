@@ -73,9 +73,18 @@ std::string setCam(ScenarioSetup& s, const std::string& v) {
 }
 
 std::string setLive(ScenarioSetup& s, const std::string& v) {
-    if (v != "streaming" && v != "waiting")
-        return "live wants streaming or waiting";
-    s.live = v == "streaming" ? LiveMode::Streaming : LiveMode::Waiting;
+    if (v != "streaming" && v != "commas" && v != "waiting")
+        return "live wants streaming, commas or waiting";
+    s.live = v == "streaming" ? LiveMode::Streaming
+             : v == "commas"  ? LiveMode::Commas
+                              : LiveMode::Waiting;
+    return {};
+}
+
+std::string setLiveEnd(ScenarioSetup& s, const std::string& v) {
+    if (v != "prompt" && v != "silent")
+        return "live-end wants prompt or silent";
+    s.liveEnd = v == "prompt" ? LiveEnd::Prompt : LiveEnd::Silent;
     return {};
 }
 
@@ -143,7 +152,11 @@ const std::map<std::string, Option>& options() {
          {flag([](auto& s) { s.cam.intakeOnChannelA = true; }), false, "     intake on channel A"}},
         {"clock",
          {setClock, true, "\"MM/DD/YY HH:MM:SS\" | lost  (default: the computer's clock)"}},
-        {"live", {setLive, true, "streaming|waiting  at 9600 baud"}},
+        {"live", {setLive, true, "streaming|commas|waiting  at 9600 baud"}},
+        {"live-seconds",
+         {real([](auto& s, double x) { s.liveSeconds = x; }), true,
+          "S  streaming ends S seconds after the port opens at 9600 baud"}},
+        {"live-end", {setLiveEnd, true, "prompt|silent  what follows (default prompt)"}},
         {"calibration-seconds",
          {real([](auto& s, double x) { s.calibrationSeconds = x; }), true,
           "S  until \"CC\" reports 0 (default 8)"}},

@@ -41,6 +41,8 @@ LoggerScenario buildScenario(const ScenarioSetup& setup) {
     LoggerScenario s;
     s.clock = setup.clock;
     s.live = setup.live;
+    s.liveSeconds = setup.liveSeconds;
+    s.liveEnd = setup.liveEnd;
     s.faults = setup.faults;
     s.calibrationSeconds = setup.calibrationSeconds;
     s.templates = defaultTemplates(setup.cam);

@@ -17,6 +17,8 @@ struct ScenarioSetup {
     bool profile = true; // holds the full profile of record 1
     ClockStart clock;
     LiveMode live = LiveMode::Streaming;
+    double liveSeconds = 0;
+    LiveEnd liveEnd = LiveEnd::Prompt;
     double calibrationSeconds = 8;
     FaultModes faults;
 };

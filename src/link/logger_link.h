@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "link/link_context.h"
+#include "link/live_reader.h"
 #include "link/upload.h"
 
 namespace lt {
@@ -40,12 +41,15 @@ class LoggerLink {
     ServicePanel& panel() { return context_.panel; }
     bool uploadBusy() const { return upload_.UploadBusy == 1; }
     const Upload& upload() const { return upload_; }
+    // The port side of live readings, on the same port.
+    LiveReader& live() { return live_; }
 
   private:
     NoSerialPort noPort_;
     UnwatchedUpload unwatched_;
     LinkContext context_;
     Upload upload_;
+    LiveReader live_{context_};
 };
 
 } // namespace lt

@@ -46,7 +46,8 @@ Program::Program(ProgramFolder folder_, HostServices host_)
               showGraphState();
           }),
       help{folder, host.dialogs, host.events, launcher_},
-      link(settings, window, records, folder, host, beforeRename, *this) {
+      link(settings, window, records, folder, host, beforeRename, *this),
+      live(LiveReadingsParts{settings, window, folder, host, launcher_, engine, link.live()}) {
     addCommands();
     refreshMenus();
     // The window and the command-line tool both start here.

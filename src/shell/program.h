@@ -31,6 +31,7 @@
 #include "shell/command_table.h"
 #include "shell/config_file.h"
 #include "shell/fixed_text_measure.h"
+#include "shell/live_readings.h"
 #include "shell/menu_model.h"
 #include "shell/platform_slots.h"
 #include "shell/program_view.h"
@@ -101,6 +102,10 @@ class Program : private LinkClient {
     // Runs the exit sequence; false when the close is to be cancelled.
     bool closeRequested();
     void helpTipTimerTick();
+    // F1, F2 and the 100 ms reading timer of live readings.
+    void startLiveReadings();
+    void stopLiveReadings();
+    void liveReadingTick();
 
     // User actions on the controls.
     void displayChoicePicked(int index);
@@ -185,6 +190,8 @@ class Program : private LinkClient {
     HelpHost help;
     // Every exchange with the logger ("Read Data from Logger", clock, Com Port, PID).
     LoggerLink link;
+    // Readings the logger streams, drawn as a strip chart (F1, F2).
+    LiveReadings live;
     CommandTable commands;
 
   private:
@@ -201,6 +208,7 @@ class Program : private LinkClient {
     void addAnalysisCommands();
     void addFileCommands();
     void addPendingCommands();
+    void addLiveCommands();
     // A graph or baseline command, then the graph's state in the layout.
     void addGraphCommand(Command command);
     void relayOut();

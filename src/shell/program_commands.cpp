@@ -48,6 +48,7 @@ void Program::addCommands() {
     addFileCommands();
     addGraphCommands();
     addAnalysisCommands();
+    addLiveCommands();
     addPendingCommands();
 }
 
@@ -119,8 +120,6 @@ void Program::addPendingCommands() {
     for (const char* name :
          {"mnuFilePrint", "mnuFilePrinterSetup", "mnuLobetrackerTemplates", "mnuRemoteAccess"})
         commands.addPending(name);
-    commands.addPending("StartLiveReadings", "F1");
-    commands.addPending("StopLiveReadings", "F2");
 }
 
 } // namespace lt

@@ -22,6 +22,10 @@ std::optional<std::filesystem::path> Program::writeExport(ExportLayout layout) {
 }
 
 void Program::exportData() {
+    if (live.running()) {
+        stopLiveReadings();
+        viewEvents_.processEvents();
+    }
     const ExportLayout layout =
         ExportProfileListing ? ExportLayout::ProfileListing : ExportLayout::Grid;
     ExportProfileListing = false;

@@ -20,6 +20,8 @@ struct WindowState {
     std::int16_t StopRequested = 1;
     std::int16_t ReadTimeoutCycles = 0;
     std::int16_t NumTraces = 2;
+    // 1: comma-separated live readings are shown in degrees C, else in F.
+    std::int16_t TempUnitsC = 0;
     std::int16_t CompRatiosStale = 0;
     std::string ModeProductName = "Lobetracker";
     std::string LoggerModelName = "Logvane Micro - Lobetracker";

@@ -36,6 +36,7 @@ MainWindow::MainWindow(Program& program, QWidget* parent)
     uploadStatus_ = std::make_unique<UploadStatus>(*statusBar());
     program_.link.attachUploadObserver(*uploadStatus_);
     connect(&tipTimer_, &QTimer::timeout, this, &MainWindow::helpTipTick);
+    connect(&readingTimer_, &QTimer::timeout, this, &MainWindow::readingTick);
     // The profile graph in the graph area.
     graph_ = std::make_unique<GraphViewController>(program_, *controls_->graphArea, this);
     connect(graph_.get(), &GraphViewController::changed, this, &MainWindow::refresh);
@@ -129,6 +130,8 @@ void MainWindow::refresh() {
         tipTimer_.start(program_.tipTimer.intervalMs);
     else if (!program_.tipTimer.running)
         tipTimer_.stop();
+    if (program_.live.timer.running && !readingTimer_.isActive())
+        readingTimer_.start(program_.live.timer.intervalMs);
     syncing_ = false;
 }
 
@@ -178,6 +181,16 @@ void MainWindow::activate() {
 void MainWindow::helpTipTick() {
     program_.helpTipTimerTick();
     refresh();
+}
+
+void MainWindow::readingTick() {
+    const bool wasRunning = program_.live.running();
+    program_.liveReadingTick();
+    // Only the chart changes while readings run; a stop may have changed more.
+    if (wasRunning && program_.live.running())
+        graph_->view().refresh();
+    else if (wasRunning)
+        refresh();
 }
 
 void MainWindow::showStartupTip(StartupTip& tip) {

@@ -35,12 +35,15 @@ class MainWindow : public QMainWindow, private ProgramView {
     void activate();
     // The tip timer's tick.
     void helpTipTick();
+    // The live reading timer's tick.
+    void readingTick();
 
     MainWindowControls& controls() { return *controls_; }
     GraphViewController& graphController() { return *graph_; }
     AnalysisPanels& analysisPanels() { return *analysis_; }
     MainMenu& mainMenu() { return *menu_; }
     QTimer& tipTimer() { return tipTimer_; }
+    QTimer& readingTimer() { return readingTimer_; }
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -74,6 +77,7 @@ class MainWindow : public QMainWindow, private ProgramView {
     std::unique_ptr<MainMenu> menu_;
     std::unique_ptr<UploadStatus> uploadStatus_;
     QTimer tipTimer_;
+    QTimer readingTimer_;
     bool exited_ = false;
     bool shownOnce_ = false;
     bool syncing_ = false;

@@ -250,5 +250,41 @@ TEST(TraceBreakout, SplitsBlankAndCommaSeparatedLines) {
     EXPECT_EQ(state.TraceValueTexts[0], "212.000");
 }
 
+// A reading's first field is its time; blanks separate fields only when the
+// line has no comma, and each blank takes the character after it along.
+TEST(TraceBreakout, ReadingLinesOfEachForm) {
+    struct Case {
+        const char* line;
+        bool tempUnitsC;
+        float first, second;
+        const char* firstText;
+        const char* secondText;
+    } cases[] = {
+        {"12.0,1.0,2.0", false, 33.8f, 35.6f, "33.800", "35.600"},
+        {"12.0,1.0,2.0", true, 1.0f, 2.0f, "1.000", "2.000"},
+        {"7   .250   .500", false, 0.25f, 0.5f, ".250", ".500"},
+        {"7 1.5 2.5", false, 0.5f, 0.5f, ".500", ".500"},
+        {"7  1.5  2.5", false, 1.5f, 2.5f, "1.500", "2.500"},
+    };
+    for (const Case& c : cases) {
+        StripChartState state;
+        BreakoutTempData(c.line, 2, state, c.tempUnitsC);
+        EXPECT_FLOAT_EQ(state.GaugeReadingArray[0], c.first) << c.line;
+        EXPECT_FLOAT_EQ(state.GaugeReadingArray[1], c.second) << c.line;
+        EXPECT_EQ(state.TraceValueTexts[0], c.firstText) << c.line;
+        EXPECT_EQ(state.TraceValueTexts[1], c.secondText) << c.line;
+    }
+}
+
+TEST(TraceBreakout, AnEmptyReadingZeroesTheValuesAndKeepsTheTexts) {
+    StripChartState state;
+    BreakoutTempData("1,2,3", 2, state, true);
+    BreakoutTempData("", 2, state, true);
+    EXPECT_EQ(state.GaugeReadingArray[0], 0);
+    EXPECT_EQ(state.GaugeReadingArray[1], 0);
+    EXPECT_EQ(state.TraceValueTexts[0], "2.000");
+    EXPECT_EQ(state.TraceValueTexts[1], "3.000");
+}
+
 } // namespace
 } // namespace lt::test

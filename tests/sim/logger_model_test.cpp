@@ -343,6 +343,59 @@ TEST_F(LoggerLink, LiveReadingsAtNineSixHundred) {
     EXPECT_EQ(waiting.find("\r\n"), std::string::npos);
 }
 
+// Blank-form fields are at least two blanks apart (the program's splitter
+// loses the character after each blank); comma-form lines hold no blank.
+TEST_F(LoggerLink, LiveLinesInBothForms) {
+    for (LiveMode mode : {LiveMode::Streaming, LiveMode::Commas}) {
+        ScenarioSetup setup;
+        setup.live = mode;
+        start(setup);
+        port->close();
+        port->open(1, "9600,N,8,1");
+        const std::string stream = collect(1);
+        const std::size_t first = stream.find("\r\n");
+        ASSERT_NE(first, std::string::npos);
+        const std::size_t second = stream.find("\r\n", first + 2);
+        ASSERT_NE(second, std::string::npos);
+        const std::string line = stream.substr(first + 2, second - first - 2);
+        if (mode == LiveMode::Commas) {
+            EXPECT_EQ(std::count(line.begin(), line.end(), ','), 4) << line;
+            EXPECT_EQ(line.find(' '), std::string::npos) << line;
+        } else {
+            EXPECT_EQ(line.find(','), std::string::npos) << line;
+            EXPECT_EQ(line.find(" 0."), line.find("   0.") + 2) << line;
+            for (std::size_t at = line.find(' '); at != std::string::npos;
+                 at = line.find(' ', line.find_first_not_of(' ', at)))
+                EXPECT_EQ(line.compare(at, 3, "   "), 0) << line;
+        }
+    }
+}
+
+TEST_F(LoggerLink, StreamingEndsAtItsPromptOrInSilence) {
+    ScenarioSetup setup;
+    setup.liveSeconds = 1;
+    setup.liveEnd = LiveEnd::Prompt;
+    start(setup);
+    port->close();
+    port->open(1, "9600,N,8,1");
+    const std::string streamed = collect(0.7);
+    EXPECT_GE(std::count(streamed.begin(), streamed.end(), '\n'), 6);
+    EXPECT_EQ(streamed.find("PLEASE"), std::string::npos);
+    const std::string after = collect(3);
+    EXPECT_NE(after.find("PLEASE SEND A COMMAND> "), std::string::npos);
+    EXPECT_LE(std::count(after.begin(), after.end(), '\n'), 3) << after;
+
+    setup.liveEnd = LiveEnd::Silent;
+    start(setup);
+    port->close();
+    port->open(1, "9600,N,8,1");
+    collect(1.2);
+    EXPECT_EQ(collect(5), "");
+    port->close();
+    port->open(1, "9600,N,8,1");
+    EXPECT_NE(collect(0.5).find("\r\n"), std::string::npos) << "a new connection streams again";
+}
+
 TEST_F(LoggerLink, PortKeepsATranscriptAndLosesWhatCameWhileClosed) {
     start();
     wake();

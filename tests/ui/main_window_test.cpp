@@ -435,6 +435,27 @@ class MainWindowTest : public QObject {
         QVERIFY(!f.window->tipTimer().isActive());
     }
 
+    // No logger on the port: the read times out, and the timer's ticks then do nothing.
+    void f1StartsTheReadingTimerAndF2AsksAboutTheRawFile() {
+        Fixture f;
+        f.window->show();
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        QVERIFY(!f.window->readingTimer().isActive());
+        QTest::keyClick(f.window.get(), Qt::Key_F1);
+        QVERIFY(f.window->readingTimer().isActive());
+        QCOMPARE(f.window->readingTimer().interval(), 100);
+        QVERIFY(!f.controls().grid->isVisible());
+        QCOMPARE(QString::fromStdString(f.dialogs.texts().back()),
+                 QStringLiteral("Not receiving data on Com Port 1"));
+        const std::size_t shown = f.dialogs.messages.size();
+        f.window->readingTick();
+        QCOMPARE(f.dialogs.messages.size(), shown);
+        f.dialogs.answer(Answer::No);
+        QTest::keyClick(f.window.get(), Qt::Key_F2);
+        QCOMPARE(QString::fromStdString(f.dialogs.messages.back().title),
+                 QStringLiteral("Save Data?"));
+    }
+
     void closingWritesTheConfigurationAndChangedRecords() {
         test::TempFolder home;
         test::writeAll(home / "AFConfig.qmi", "-5\r\nline two\r\nR3\r\n\tR4 \r\nR5\r\n");

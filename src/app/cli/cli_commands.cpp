@@ -20,6 +20,7 @@ int runExport(CliContext&, const std::vector<std::string>&);
 int runDelete(CliContext&, const std::vector<std::string>&);
 int runRename(CliContext&, const std::vector<std::string>&);
 int runStamp(CliContext&, const std::vector<std::string>&);
+int runLive(CliContext&, const std::vector<std::string>&);
 
 namespace {
 
@@ -43,6 +44,7 @@ constexpr CliOption kExportOptions[] = {
     {"display", DisplayChoice}, kFile, {"listing", None}, kRecord};
 constexpr CliOption kDeleteOptions[] = {kRecord, {"to", RecordNumber}, kFile};
 constexpr CliOption kRenameOptions[] = {kRecord, {"name", Text}, kFile};
+constexpr CliOption kLiveOptions[] = {{"seconds", Seconds}, {"raw", None}};
 constexpr CliOption kStampOptions[] = {kRecord, {"time", Text}, {"date", Text}, kFile};
 
 const CliCommand kCommands[] = {
@@ -53,6 +55,7 @@ const CliCommand kCommands[] = {
     {"upload", "[--yes|--no] [--file PATH]", {kUploadOptions}, runUpload},
     {"clock", "[--set]", {kClockOptions}, runClock},
     {"ports", "", {}, runPorts},
+    {"live", "[--seconds S] [--raw]", {kLiveOptions}, runLive},
     {"listing", "--record N [--file PATH]", {kListingOptions}, runListing},
     {"camdata", "FILE", {{}, "FILE"}, runCamData},
     {"compression", "(--record N | --all) [--file PATH]", {kCompressionOptions}, runCompression},

@@ -54,6 +54,10 @@ std::string valueProblem(const CliOption& option, const std::string& value) {
         if (!number || std::abs(*number) > 720)
             return name + " takes degrees from -720 to 720, not " + quoted(value);
         break;
+    case OptionValue::Seconds:
+        if (!number || *number <= 0 || *number > 86400)
+            return name + " takes seconds above 0, up to 86400, not " + quoted(value);
+        break;
     case OptionValue::Text:
         if (value.empty())
             return name + " needs a text, not an empty one";

@@ -17,6 +17,7 @@ enum class OptionValue {
     Crate,         // 602 or 604
     Degrees,       // a number from -720 to 720
     Text,          // any text but an empty one
+    Seconds,       // a number above 0, up to a day
 };
 
 struct CliOption {
