@@ -72,9 +72,11 @@ void LiveReadings::Start() {
 void LiveReadings::Stop() {
     WindowState& window = p_.window;
     window.StopRequested = 1;
-    if (p_.settings.RecordToFile == 1)
+    // The question is about the raw file: without one there is nothing to review.
+    const bool recorded = p_.settings.RecordToFile == 1;
+    if (recorded)
         rawFile_.close();
-    if (window.DataChanged == 1) {
+    if (recorded && window.DataChanged == 1) {
         MessageBox box;
         box.text = "Review this RAW recorded data file also in Notepad?\r\rFrom there you can "
                    "decide to modify it or save it.";

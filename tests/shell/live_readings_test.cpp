@@ -138,6 +138,17 @@ TEST(LiveReadings, StopAnswers) {
         EXPECT_FALSE(bench.program.live.running());
         EXPECT_TRUE(bench.launcher.started.empty());
     }
+    {
+        // Without a raw file there is nothing to review.
+        LiveBench bench;
+        bench.program.settings.RecordToFile = 0;
+        bench.program.keyPressed("F1");
+        bench.ticks(2);
+        bench.program.keyPressed("F2");
+        EXPECT_FALSE(bench.program.live.running());
+        EXPECT_TRUE(bench.dialogs.messages.empty());
+        EXPECT_FALSE(fs::exists(bench.home / "TCFiles" / "TempRAW.txt"));
+    }
 }
 
 TEST(LiveReadings, ALoggerAtItsPromptGivesLostCommunicationsAndReadsOn) {
