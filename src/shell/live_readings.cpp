@@ -54,6 +54,9 @@ void LiveReadings::Start() {
     RecordTime = 0;
     engine.readingLog.clear();
     engine.listing.clear();
+    // The readings are listed beside the chart, as a graphed profile is.
+    engine.listing.visible = true;
+    engine.listing.columnHeading = "Time    " + p_.settings.FlowUnits;
     timer.intervalMs = kReadingIntervalMs;
     timer.running = true;
     for (GraphPanel& panel : engine.area.panels)

@@ -26,6 +26,9 @@ void Program::stopLiveReadings() {
 
 void Program::liveReadingTick() {
     live.tick();
+    // "Off", "Ret" and "Adv" shift a graphed profile; readings have none to shift.
+    if (live.running())
+        engine.area.graphButtonsVisible = false;
 }
 
 } // namespace lt

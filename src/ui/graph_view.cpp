@@ -132,18 +132,21 @@ void GraphView::refreshListing() {
     const ListingBox& box = engine_->listing;
     syncing_ = true;
     const int count = static_cast<int>(box.size());
-    const bool same =
-        listing_->count() == count &&
-        (count == 0 || (listing_->item(0)->text() == latin1(box.lines().front()) &&
-                        listing_->item(count - 1)->text() == latin1(box.lines().back())));
-    if (!same) {
+    const int shown = listing_->count();
+    const auto showsLine = [&](int row) {
+        return listing_->item(row)->text() == latin1(box.line(static_cast<std::size_t>(row)));
+    };
+    // Live readings add a line every tick: those are appended, not the whole listing again.
+    const bool onlyAdded =
+        shown <= count && (shown == 0 || (showsLine(0) && showsLine(shown - 1)));
+    QStringList lines;
+    lines.reserve(count - (onlyAdded ? shown : 0));
+    if (!onlyAdded)
         listing_->clear();
-        QStringList lines;
-        lines.reserve(count);
-        for (const std::string& line : box.lines())
-            lines << latin1(line);
+    for (int row = onlyAdded ? shown : 0; row < count; ++row)
+        lines << latin1(box.line(static_cast<std::size_t>(row)));
+    if (!lines.isEmpty())
         listing_->addItems(lines);
-    }
     listing_->setCurrentRow(box.ListIndex);
     syncing_ = false;
 }

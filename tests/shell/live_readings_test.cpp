@@ -57,6 +57,10 @@ TEST(LiveReadings, AStreamDrawsWrapsAndIsRecordedLineForLine) {
     bench.ticks(3);
     ASSERT_EQ(bench.taken.size(), 2u) << "the first tick lays the chart out";
     EXPECT_EQ(bench.program.settings.StripChartTime, 720);
+    // The readings are listed beside the chart; the profile's shift buttons are not shown.
+    EXPECT_TRUE(engine.listing.visible);
+    EXPECT_EQ(engine.listing.columnHeading, "Time    Lift");
+    EXPECT_FALSE(engine.area.graphButtonsVisible);
     // A listing line: the time, then each value after three blanks.
     EXPECT_TRUE(bench.taken[0].starts_with(".1   .") || bench.taken[0].starts_with(".2   ."))
         << bench.taken[0];

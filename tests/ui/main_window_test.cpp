@@ -441,6 +441,7 @@ class MainWindowTest : public QObject {
         f.window->show();
         QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
         QVERIFY(!f.window->readingTimer().isActive());
+        f.program.settings.RecordToFile = 1; // F2 asks about the raw file
         QTest::keyClick(f.window.get(), Qt::Key_F1);
         QVERIFY(f.window->readingTimer().isActive());
         QCOMPARE(f.window->readingTimer().interval(), 100);
