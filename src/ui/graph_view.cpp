@@ -137,8 +137,7 @@ void GraphView::refreshListing() {
         return listing_->item(row)->text() == latin1(box.line(static_cast<std::size_t>(row)));
     };
     // Live readings add a line every tick: those are appended, not the whole listing again.
-    const bool onlyAdded =
-        shown <= count && (shown == 0 || (showsLine(0) && showsLine(shown - 1)));
+    const bool onlyAdded = shown <= count && (shown == 0 || (showsLine(0) && showsLine(shown - 1)));
     QStringList lines;
     lines.reserve(count - (onlyAdded ? shown : 0));
     if (!onlyAdded)
