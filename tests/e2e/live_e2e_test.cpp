@@ -2,8 +2,6 @@
 // lobetracker-sim streaming on a pseudo-terminal.
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-
 #include <chrono>
 #include <cmath>
 #include <thread>
@@ -144,9 +142,3 @@ TEST(LiveEndToEnd, ALoggerThatStopsStreamingEndsTheCliWithAFailure) {
 
 } // namespace
 } // namespace lt::test
-
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -2,8 +2,6 @@
 // lobetracker-sim on a pseudo-terminal, and lobetracker-cli upload.
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-
 #include <chrono>
 #include <ctime>
 #include <filesystem>
@@ -325,9 +323,3 @@ TEST_F(UploadEndToEnd, CommandLineUpload) {
 
 } // namespace
 } // namespace lt::test
-
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}
