@@ -1,0 +1,46 @@
+#include "records/templates_file.h"
+
+#include "core/atomic_file.h"
+#include "core/text_lines.h"
+
+namespace lt {
+
+namespace {
+
+// A line break inside a field (a logger's stray CR) would shift every slot
+// after it when the file is read back.
+std::string oneLine(std::string field) {
+    for (char& c : field)
+        if (c == '\r' || c == '\n')
+            c = ' ';
+    return field;
+}
+
+} // namespace
+
+LiftTemplates readTemplatesFile(const std::filesystem::path& path) {
+    LiftTemplates templates{};
+    const std::optional<std::string> bytes = readFileBytes(path);
+    if (!bytes)
+        return templates;
+    LineReader reader(*bytes);
+    for (LiftTemplate& slot : templates)
+        for (std::string& field : slot) {
+            if (reader.atEnd())
+                return templates;
+            field = reader.readLine();
+        }
+    return templates;
+}
+
+std::optional<FileError> writeTemplatesFile(const std::filesystem::path& path,
+                                            const LiftTemplates& templates,
+                                            const std::function<void()>& beforeRename) {
+    LineWriter writer;
+    for (const LiftTemplate& slot : templates)
+        for (const std::string& field : slot)
+            writer.line(oneLine(field));
+    return writeFileAtomically(path, writer.text(), beforeRename);
+}
+
+} // namespace lt
