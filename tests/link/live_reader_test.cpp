@@ -65,7 +65,7 @@ struct ReaderBench {
     TimedFeedPort port{clock};
     LinkContext context{
         settings,   window, records, folder, {dialogs, events, clock}, beforeRename, &port,
-        &unwatched, client, {},      {}};
+        &unwatched, client, {},      {},     nullptr,                  {}};
     LiveReader reader{context};
 };
 
