@@ -8,8 +8,8 @@ namespace lt {
 LoggerLink::LoggerLink(Settings& settings, WindowState& window, RecordTable& records,
                        const ProgramFolder& folder, HostServices host,
                        const std::function<void()>& beforeRename, LinkClient& client)
-    : context_{settings,   window, records, folder, host,          beforeRename, &noPort_,
-               &unwatched_, client, {},      {},     &unseenPanel_, {}},
+    : context_{settings, window, records, folder,        host, beforeRename, &noPort_, &unwatched_,
+               client,   {},     {},      &unseenPanel_, {}},
       upload_(context_) {}
 
 void LoggerLink::ReadAndResetLoggerTime() {

@@ -85,12 +85,13 @@ void pacedWrite(LoggerPort& line, std::string_view text, double pacing) {
 // True when the logger echoed the field back within the four attempts.
 bool writeField(LoggerPort& line, int n, int field, const std::string& text) {
     const std::string request = field == kTemplateName ? "N" : "T";
-    const std::string code = field == kTemplateName ? "" : std::string(kTemplateFieldCodes[field]) + " ";
+    const std::string code =
+        field == kTemplateName ? "" : std::string(kTemplateFieldCodes[field]) + " ";
     const std::string written = " " + code + text + "\r";
     for (int attempt = 1;; ++attempt) {
         const double pacing = kPacingStep * attempt;
-        for (const std::string& piece : {std::string("E"), request, std::string(" "),
-                                         trimmedNumberText(n)}) {
+        for (const std::string& piece :
+             {std::string("E"), request, std::string(" "), trimmedNumberText(n)}) {
             line.write(piece);
             line.WaitSeconds(pacing);
         }
@@ -165,8 +166,7 @@ std::optional<LiftTemplate> parseTemplateReply(std::string reply) {
         reply = trimmed(reply);
         if (reply.rfind(kTemplateFieldCodes[f], 0) != 0)
             return std::nullopt;
-        const std::optional<std::string> item =
-            cutUpTo(reply, f == kExhaustLash ? "\r\n" : ", ");
+        const std::optional<std::string> item = cutUpTo(reply, f == kExhaustLash ? "\r\n" : ", ");
         if (!item)
             return std::nullopt;
         parsed[f] = trimmed(*item);

@@ -14,8 +14,8 @@
 namespace lt {
 
 // Two-letter codes of fields 1 to 4 as the logger names them.
-inline constexpr std::array<const char*, kTemplateFieldCount> kTemplateFieldCodes = {
-    "", "IR", "ER", "IL", "EL"};
+inline constexpr std::array<const char*, kTemplateFieldCount> kTemplateFieldCodes = {"", "IR", "ER",
+                                                                                     "IL", "EL"};
 
 // "name", "intake rocker ratio", ... for messages.
 std::string templateFieldWords(int field);

@@ -91,8 +91,8 @@ TEST(TemplatesEndToEnd, AChangeTheLoggerNeverConfirmsFailsTheCommand) {
 
 TEST(TemplatesEndToEnd, ALoggerThatCannotBeReachedFailsTheCommand) {
     const TempFolder home;
-    const CliRun run = runCli(home.path(), {"--port", "1=" + (home / "no-such-device").string(),
-                                            "templates"});
+    const CliRun run =
+        runCli(home.path(), {"--port", "1=" + (home / "no-such-device").string(), "templates"});
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out.rfind("Com Port  1 is not valid.", 0), 0u) << run.out;
 }

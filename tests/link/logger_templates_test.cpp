@@ -63,9 +63,9 @@ TEST(TemplateReply, CutsTheNameAndTheFourItems) {
         {"Template 1 NAME\r\nIR 1, ER 2, IL 3, EL 4\r\n", std::nullopt}, // no ":"
         {"T: NAME IR 1, ER 2, IL 3, EL 4\r\n", std::nullopt},            // no line after the name
         {"T: N\r\nER 1, IR 2, IL 3, EL 4\r\n", std::nullopt},            // out of order
-        {"T: N\r\nIR 1, ER 2, IL 3\r\n", std::nullopt},                   // no "EL"
-        {"T: N\r\nIR 1, ER 2, IL 3, EL 4", std::nullopt},                 // "EL" line not ended
-        {"T: N\r\nIR 1 ER 2, IL 3, EL 4\r\n", std::nullopt},              // no ", " after IR
+        {"T: N\r\nIR 1, ER 2, IL 3\r\n", std::nullopt},                  // no "EL"
+        {"T: N\r\nIR 1, ER 2, IL 3, EL 4", std::nullopt},                // "EL" line not ended
+        {"T: N\r\nIR 1 ER 2, IL 3, EL 4\r\n", std::nullopt},             // no ", " after IR
         {"", std::nullopt},
     };
     for (const Case& c : cases) {
@@ -112,12 +112,12 @@ TEST(LoggerTemplates, ItemsShorterThanSixCharactersKeepTheEarlierText) {
         {"1.5", "old", "1.5"}, // "IR 1.5": six characters
         {"2", "old", "old"},   // "IR 2"
         {"25", "old", "old"},  // "IR 25": five
-        {"", "old", "old"},
-        {"1.500", "", "1.500"},
+        {"", "old", "old"},    {"1.500", "", "1.500"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.logger);
-        LinkBench bench(withTemplates([&](sim::LoggerScenario& s) { s.templates[3].IR = c.logger; }));
+        LinkBench bench(
+            withTemplates([&](sim::LoggerScenario& s) { s.templates[3].IR = c.logger; }));
         LiftTemplates templates{};
         templates[4][kIntakeRockerRatio] = c.earlier;
         bench.link.TransferTemplates(templates, 0);
@@ -127,7 +127,8 @@ TEST(LoggerTemplates, ItemsShorterThanSixCharactersKeepTheEarlierText) {
 }
 
 TEST(LoggerTemplates, AReplyWithoutExhaustLashLeavesTheWholeTemplate) {
-    LinkBench bench(withTemplates({}, [](sim::ScenarioSetup& s) { s.faults.templateWithoutEL = 5; }));
+    LinkBench bench(
+        withTemplates({}, [](sim::ScenarioSetup& s) { s.faults.templateWithoutEL = 5; }));
     LiftTemplates templates{};
     const LiftTemplate mine{"MINE", "a", "b", "c", "d"};
     templates[5] = mine;

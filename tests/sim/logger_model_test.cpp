@@ -262,7 +262,8 @@ TEST_F(LoggerLink, TemplatesReadAndWrite) {
     send({"D", "T", " 7", "\r"});
     clock.pause(1.5);
     reply = port->readAvailable();
-    EXPECT_EQ(reply.substr(reply.find(':') + 2), "MY CAM\r\nIR 1.50, ER 1.50, IL 0.000, EL 0.022\r\n")
+    EXPECT_EQ(reply.substr(reply.find(':') + 2),
+              "MY CAM\r\nIR 1.50, ER 1.50, IL 0.000, EL 0.022\r\n")
         << "a later read shows what was written";
 }
 
@@ -277,7 +278,8 @@ TEST_F(LoggerLink, TemplateWritesWithoutEchoAreNotTaken) {
             clock.pause(0.05);
         }
         clock.pause(0.5);
-        EXPECT_EQ(port->readAvailable(), line.substr(0, 2)) << "only the first two letters come back";
+        EXPECT_EQ(port->readAvailable(), line.substr(0, 2))
+            << "only the first two letters come back";
     }
     send({"D", "T", " 3", "\r"});
     clock.pause(1.5);

@@ -15,8 +15,7 @@ namespace {
 // templates it lacks on the logger.
 constexpr std::size_t kTemplatesFileLines = 5 * (kTemplateCount + 1);
 
-std::optional<LiftTemplates> readWholeTemplatesFile(CliContext& context,
-                                                    const std::string& file) {
+std::optional<LiftTemplates> readWholeTemplatesFile(CliContext& context, const std::string& file) {
     const FileRead read = readFile(file);
     if (!read.bytes) {
         context.err << "lobetracker-cli: cannot read " << file << ": " << read.error->description
