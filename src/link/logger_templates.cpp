@@ -56,8 +56,8 @@ void storeTemplate(const LiftTemplate& parsed, LiftTemplate& shown, LiftTemplate
 TemplateTransfer readTemplates(LinkContext& link, LoggerPort& line, LiftTemplates& templates) {
     TemplateTransfer result;
     for (int n = 1; n <= kTemplateCount; ++n) {
-        showPanel(link, "Reading Template" + numberText(n));
-        const std::string number = numberText(n);
+        const std::string number = numberText(n); // " 1": the blank goes with it
+        showPanel(link, "Reading Template" + number);
         line.writePieces({"D", "T", number, "\r"});
         line.WaitSeconds(kReplyWait);
         const std::string reply = line.read();
