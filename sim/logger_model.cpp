@@ -104,6 +104,13 @@ void LoggerModel::takeByte(double time, char c) {
     }
     if (!awake || c == '\n')
         return;
+    if (swallowsTemplateWrite()) {
+        if (c == '\r')
+            line_.clear();
+        else if (line_.size() < kLongestLine)
+            line_ += c;
+        return;
+    }
     if (c == '\r') {
         echo(time, "\r\n");
         std::string line = line_;
@@ -114,6 +121,11 @@ void LoggerModel::takeByte(double time, char c) {
     echo(time, std::string(1, c));
     if (line_.size() < kLongestLine)
         line_ += c;
+}
+
+bool LoggerModel::swallowsTemplateWrite() const {
+    return scenario_.faults.templateEchoNever &&
+           (startsWith(line_, "EN") || startsWith(line_, "ET"));
 }
 
 void LoggerModel::echo(double time, std::string_view text) {

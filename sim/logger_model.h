@@ -47,6 +47,8 @@ class LoggerModel {
     void runCommand(double time, const std::string& line);
     void reply(double time, double delay, std::string text, ReplyKind kind = ReplyKind::None);
     void echo(double time, std::string_view text);
+    // The line so far is a template write the logger lets fall.
+    bool swallowsTemplateWrite() const;
     void produceLiveOutput(double time);
     double charsPerSecond() const;
     // The scenario's clock start holds at the model's first moment.

@@ -52,6 +52,9 @@ struct FaultModes {
     bool questionFirstCalibration = false; // "?" to the first "CC"
     bool clockIgnoresSet = false;          // "SD ..." is echoed but not taken
     int templateWithoutEL = 0;             // this template's reply lacks its "EL" item (0: none)
+    // Template writes ("EN ...", "ET ...") are neither echoed past their
+    // first two letters nor taken.
+    bool templateEchoNever = false;
     // > 0: record requests above this number get "?" instead of a record,
     // as from a logger that lost track in the middle of an upload.
     int questionAfterRecord = 0;

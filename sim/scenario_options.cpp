@@ -88,6 +88,13 @@ std::string setLiveEnd(ScenarioSetup& s, const std::string& v) {
     return {};
 }
 
+std::string setTemplateEcho(ScenarioSetup& s, const std::string& v) {
+    if (v != "always" && v != "never")
+        return "template-echo wants always or never";
+    s.faults.templateEchoNever = v == "never";
+    return {};
+}
+
 struct Option {
     Setter set;
     bool takesValue;
@@ -201,6 +208,9 @@ const std::map<std::string, Option>& options() {
         {"template-without-el",
          {whole([](auto& s, int n) { s.faults.templateWithoutEL = n; }), true,
           "N  fault: template N lacks its \"EL\" item"}},
+        {"template-echo",
+         {setTemplateEcho, true,
+          "always|never  fault with never: template writes are neither echoed nor taken"}},
     };
     return table;
 }

@@ -11,6 +11,7 @@
 #include "records/grid_model.h"
 #include "records/record_table.h"
 #include "records/unfound_comp_ratios.h"
+#include "state/please_wait_panel.h"
 #include "state/program_folder.h"
 #include "state/settings.h"
 #include "state/window_state.h"
@@ -20,14 +21,6 @@ namespace lt {
 inline constexpr int kLightGreen = 10; // of the 16-colour palette
 inline constexpr int kProfileFileColumn = 24;
 inline constexpr int kCompRatioColumn = 25; // then "+/-" and "Leakage"
-
-// The main window's "Please Wait" panel.
-struct PleaseWaitPanel {
-    bool visible = false;
-    std::string label;
-    int backColour = 15;
-    int labelBackColour = 15;
-};
 
 // What the calculation shows besides the records and the grid.
 struct CompRatioState {

@@ -14,6 +14,8 @@
 #include "records/cam_record.h"
 #include "records/record_table.h"
 #include "state/host_services.h"
+#include "state/lift_templates.h"
+#include "state/please_wait_panel.h"
 #include "state/program_folder.h"
 #include "state/settings.h"
 #include "state/window_state.h"
@@ -62,6 +64,10 @@ struct LinkContext {
     LinkClient& client;
     UploadProgress progress;
     ServicePanel panel;
+    // The main window's, once the program attaches it.
+    PleaseWaitPanel* pleaseWait;
+    // The logger's templates as last read; a save sends what differs from them.
+    LiftTemplates TemplatesAsRead;
 
     LoggerPort line() { return LoggerPort(*port, settings, host); }
     void notify() { client.linkChanged(); }

@@ -8,8 +8,8 @@ namespace lt {
 LoggerLink::LoggerLink(Settings& settings, WindowState& window, RecordTable& records,
                        const ProgramFolder& folder, HostServices host,
                        const std::function<void()>& beforeRename, LinkClient& client)
-    : context_{settings, window,      records, folder, host, beforeRename,
-               &noPort_, &unwatched_, client,  {},     {}},
+    : context_{settings, window, records, folder,        host, beforeRename, &noPort_, &unwatched_,
+               client,   {},     {},      &unseenPanel_, {}},
       upload_(context_) {}
 
 void LoggerLink::ReadAndResetLoggerTime() {
@@ -32,6 +32,13 @@ void LoggerLink::PID() {
 }
 void LoggerLink::PidOff() {
     lt::PidOff(context_);
+}
+
+std::int16_t LoggerLink::TransferTemplates(LiftTemplates& templates, std::int16_t saveFlag) {
+    const TemplateTransfer transfer = lt::TransferTemplates(context_, templates, saveFlag);
+    if (saveFlag == 1)
+        lastTemplateWrite_ = transfer.written;
+    return transfer.errorFlag;
 }
 
 } // namespace lt

@@ -1,5 +1,5 @@
 // Every exchange with the logger, as the main window and the command-line
-// tool call them: upload, clock, Com Port, PID.
+// tool call them: upload, clock, Com Port, PID, lift templates.
 #pragma once
 
 #include <functional>
@@ -8,6 +8,7 @@
 
 #include "link/link_context.h"
 #include "link/live_reader.h"
+#include "link/logger_templates.h"
 #include "link/upload.h"
 
 namespace lt {
@@ -25,6 +26,8 @@ class LoggerLink {
     // Who is told what an upload is doing; until one is attached, nobody.
     void attachUploadObserver(UploadObserver& observer) { context_.observer = &observer; }
     void detachUploadObserver() { context_.observer = &unwatched_; }
+    // The window's "Please Wait" panel; until one is attached, one nobody sees.
+    void attachPleaseWait(PleaseWaitPanel& panel) { context_.pleaseWait = &panel; }
 
     UploadResult ReadDataFromLogger() { return upload_.ReadDataFromLogger(); }
     void ReadAndResetLoggerTime();
@@ -36,6 +39,13 @@ class LoggerLink {
     std::string portDevice(int portNumber) const { return context_.port->deviceName(portNumber); }
     void PID();
     void PidOff();
+    // saveFlag 0 reads the logger's twelve templates into templates, 1 writes
+    // the fields that differ from the last read; returns the error flag (1:
+    // the logger could not be reached).
+    std::int16_t TransferTemplates(LiftTemplates& templates, std::int16_t saveFlag);
+    const LiftTemplates& templatesAsRead() const { return context_.TemplatesAsRead; }
+    // What the last write had confirmed by the logger's echo.
+    const TemplateWriteReport& lastTemplateWrite() const { return lastTemplateWrite_; }
 
     const UploadProgress& progress() const { return context_.progress; }
     ServicePanel& panel() { return context_.panel; }
@@ -47,9 +57,11 @@ class LoggerLink {
   private:
     NoSerialPort noPort_;
     UnwatchedUpload unwatched_;
+    PleaseWaitPanel unseenPanel_;
     LinkContext context_;
     Upload upload_;
     LiveReader live_{context_};
+    TemplateWriteReport lastTemplateWrite_;
 };
 
 } // namespace lt

@@ -48,6 +48,7 @@ Program::Program(ProgramFolder folder_, HostServices host_)
       help{folder, host.dialogs, host.events, launcher_},
       link(settings, window, records, folder, host, beforeRename, *this),
       live(LiveReadingsParts{settings, window, folder, host, launcher_, engine, link.live()}) {
+    link.attachPleaseWait(compRatio.pleaseWait);
     addCommands();
     refreshMenus();
     // The window and the command-line tool both start here.

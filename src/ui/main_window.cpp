@@ -226,6 +226,7 @@ void MainWindow::linkChanged() {
                                  std::max(1, toPixels(p.length)), UploadProgress::thicknessPixels);
     uploadProgress_->setVisible(p.visible);
     analysis_->panelView().refresh();
+    analysis_->showPleaseWait();
 }
 
 void MainWindow::endProgram() {

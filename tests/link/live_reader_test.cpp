@@ -63,9 +63,9 @@ struct ReaderBench {
     ScriptedLinkClient client;
     UnwatchedUpload unwatched;
     TimedFeedPort port{clock};
-    LinkContext context{
-        settings,   window, records, folder, {dialogs, events, clock}, beforeRename, &port,
-        &unwatched, client, {},      {}};
+    LinkContext context{settings,     window,  records,    folder, {dialogs, events, clock},
+                        beforeRename, &port,   &unwatched, client, {},
+                        {},           nullptr, {}};
     LiveReader reader{context};
 };
 

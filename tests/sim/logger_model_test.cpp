@@ -258,6 +258,35 @@ TEST_F(LoggerLink, TemplatesReadAndWrite) {
     reply = port->readAvailable();
     EXPECT_NE(reply.find("IL 0.000\r\n"), std::string::npos);
     EXPECT_EQ(reply.find("EL"), std::string::npos);
+
+    send({"D", "T", " 7", "\r"});
+    clock.pause(1.5);
+    reply = port->readAvailable();
+    EXPECT_EQ(reply.substr(reply.find(':') + 2),
+              "MY CAM\r\nIR 1.50, ER 1.50, IL 0.000, EL 0.022\r\n")
+        << "a later read shows what was written";
+}
+
+TEST_F(LoggerLink, TemplateWritesWithoutEchoAreNotTaken) {
+    ScenarioSetup setup;
+    setup.faults.templateEchoNever = true;
+    start(setup);
+    wake();
+    for (const std::string line : {"ET 3 IR 1.72\r", "EN 3 LOST\r"}) {
+        for (char c : line) {
+            port->write(std::string(1, c));
+            clock.pause(0.05);
+        }
+        clock.pause(0.5);
+        EXPECT_EQ(port->readAvailable(), line.substr(0, 2))
+            << "only the first two letters come back";
+    }
+    send({"D", "T", " 3", "\r"});
+    clock.pause(1.5);
+    const std::string reply = port->readAvailable();
+    EXPECT_EQ(reply.substr(reply.find(':') + 2),
+              "ROLLER 1.7\r\nIR 1.70, ER 1.70, IL 0.000, EL 0.000\r\n");
+    EXPECT_EQ(model->templates()[2].name, "ROLLER 1.7");
 }
 
 TEST_F(LoggerLink, AnUnfinishedCommandIsForgotten) {

@@ -20,6 +20,7 @@ TEST(ScenarioOptions, FileLinesSetTheScenario) {
                                              "wake-from 3\n"
                                              "stop-record-after 200\n"
                                              "template-without-el 4\n"
+                                             "template-echo never\n"
                                              "question-after-record 3\n");
     EXPECT_EQ(error, "");
     EXPECT_EQ(s.records, 7);
@@ -33,6 +34,7 @@ TEST(ScenarioOptions, FileLinesSetTheScenario) {
     EXPECT_EQ(s.faults.stopIn, ReplyKind::Record);
     EXPECT_EQ(s.faults.stopAfterChars, 200u);
     EXPECT_EQ(s.faults.templateWithoutEL, 4);
+    EXPECT_TRUE(s.faults.templateEchoNever);
     EXPECT_EQ(s.faults.questionAfterRecord, 3);
     LoggerScenario built = buildScenario(s);
     EXPECT_EQ(built.records.size(), 7u);
@@ -60,6 +62,7 @@ TEST(ScenarioOptions, ErrorsNameTheLine) {
         {"records many\n", "line 1: not a number: many"},
         {"cam 999\n", "line 1: unknown cam: 999 (602, 604 or example)"},
         {"clock tomorrow\n", "line 1: clock wants \"MM/DD/YY HH:MM:SS\" or lost"},
+        {"records 2\ntemplate-echo sometimes\n", "line 2: template-echo wants always or never"},
     };
     for (const Case& c : cases) {
         ScenarioSetup s;

@@ -1,5 +1,7 @@
 // The window around the logger link: an upload's reply reaches the data
 // listing, and the "PID" button shows its exchange on the service panel.
+#include <QGroupBox>
+#include <QLabel>
 #include <QStatusBar>
 #include <QtTest>
 
@@ -88,6 +90,26 @@ class WindowLinkTest : public QObject {
         QVERIFY2(text.starts_with("Sent: MAN  VojiCnt% =  0\r\n"), text.c_str());
         QVERIFY(f.program.link.panel().visible);
         QCOMPARE(f.port.transcript().back().bytes, std::string("\r"));
+    }
+
+    // The window shows the "Please Wait" panel with the template being read.
+    void readingTemplatesShowsThePleaseWaitPanel() {
+        Fixture f;
+        f.window->show();
+        QGroupBox& panel = f.window->analysisPanels().pleaseWaitView();
+        std::vector<QString> shown;
+        f.events.onEvents = [&] {
+            const QString label = panel.findChild<QLabel*>()->text();
+            if (panel.isVisible() && (shown.empty() || shown.back() != label))
+                shown.push_back(label);
+        };
+        LiftTemplates templates{};
+        QCOMPARE(f.program.link.TransferTemplates(templates, 0), std::int16_t(0));
+        f.events.onEvents = nullptr;
+        QCOMPARE(int(shown.size()), 12);
+        QCOMPARE(shown.front(), QStringLiteral("Reading Template 1"));
+        QCOMPARE(shown.back(), QStringLiteral("Reading Template 12"));
+        QVERIFY(panel.isHidden());
     }
 };
 

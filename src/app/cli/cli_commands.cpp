@@ -21,6 +21,7 @@ int runDelete(CliContext&, const std::vector<std::string>&);
 int runRename(CliContext&, const std::vector<std::string>&);
 int runStamp(CliContext&, const std::vector<std::string>&);
 int runLive(CliContext&, const std::vector<std::string>&);
+int runTemplates(CliContext&, const std::vector<std::string>&);
 
 namespace {
 
@@ -45,6 +46,7 @@ constexpr CliOption kExportOptions[] = {
 constexpr CliOption kDeleteOptions[] = {kRecord, {"to", RecordNumber}, kFile};
 constexpr CliOption kRenameOptions[] = {kRecord, {"name", Text}, kFile};
 constexpr CliOption kLiveOptions[] = {{"seconds", Seconds}, {"raw", None}};
+constexpr CliOption kTemplatesOptions[] = {{"write", Path}};
 constexpr CliOption kStampOptions[] = {kRecord, {"time", Text}, {"date", Text}, kFile};
 
 const CliCommand kCommands[] = {
@@ -56,6 +58,7 @@ const CliCommand kCommands[] = {
     {"clock", "[--set]", {kClockOptions}, runClock},
     {"ports", "", {}, runPorts},
     {"live", "[--seconds S] [--raw]", {kLiveOptions}, runLive},
+    {"templates", "[--write FILE]", {kTemplatesOptions}, runTemplates},
     {"listing", "--record N [--file PATH]", {kListingOptions}, runListing},
     {"camdata", "FILE", {{}, "FILE"}, runCamData},
     {"compression", "(--record N | --all) [--file PATH]", {kCompressionOptions}, runCompression},
