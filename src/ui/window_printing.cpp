@@ -83,6 +83,8 @@ std::string PrintPictureToPage(QPrinter& printer, const QImage& picture) {
     // The painter starts at the printable area's top-left corner.
     const QRectF area = printer.pageRect(QPrinter::DevicePixel);
     const PicturePlacement placed = placePictureOnPage(pictureSize, {area.width(), area.height()});
+    // Text and thin lines stay sharp: no JPEG in the PDF that Qt makes.
+    painter.setRenderHint(QPainter::LosslessImageRendering);
     painter.drawImage(QRectF(placed.left, placed.top, placed.width, placed.height), picture);
     if (!painter.end())
         return printerProblem(printer);
@@ -113,8 +115,8 @@ void WindowPrinting::printWindowImage(QWidget& window) {
     if (printing_)
         return;
     printing_ = true;
-    std::unique_ptr<QPrinter> ownTarget;
-    QPrinter* target = printTarget(ownTarget);
+    // Held here: a set-up during the settle must not take the printer away.
+    const std::shared_ptr<QPrinter> target = printTarget();
     std::string problem;
     if (target) {
         BusyPointer busy;
@@ -127,14 +129,12 @@ void WindowPrinting::printWindowImage(QWidget& window) {
         showFailure(host_.dialogs, problem);
 }
 
-QPrinter* WindowPrinting::printTarget(std::unique_ptr<QPrinter>& ownTarget) {
+std::shared_ptr<QPrinter> WindowPrinting::printTarget() {
     if (chosen_)
-        return chosen_.get();
+        return chosen_;
     // A new printer each time: it follows a change of the system's default.
-    if (!QPrinterInfo::defaultPrinter().isNull()) {
-        ownTarget = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        return ownTarget.get();
-    }
+    if (!QPrinterInfo::defaultPrinter().isNull())
+        return std::make_shared<QPrinter>(QPrinter::HighResolution);
     FileDialog dialog;
     dialog.title = "No printer is set up: save the page as a PDF file";
     dialog.filter = "PDF Files (*.pdf)|*.pdf";
@@ -143,12 +143,11 @@ QPrinter* WindowPrinting::printTarget(std::unique_ptr<QPrinter>& ownTarget) {
     dialog.promptOverwrite = true;
     std::optional<std::string> path = host_.dialogs.saveFile(dialog);
     if (!path)
-        return nullptr;
+        return {};
     QString file = QString::fromStdString(*path);
     if (!file.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
         file += QStringLiteral(".pdf");
-    ownTarget = pdfPrinter(file);
-    return ownTarget.get();
+    return pdfPrinter(file);
 }
 
 void WindowPrinting::settle() {

@@ -51,13 +51,13 @@ class WindowPrinting {
   private:
     // Where this print goes: the chosen printer, the default one, or a PDF
     // file the user names; null when the user cancelled the file question.
-    QPrinter* printTarget(std::unique_ptr<QPrinter>& ownTarget);
+    std::shared_ptr<QPrinter> printTarget();
     void settle();
 
     HostServices host_;
     QWidget& dialogParent_;
     std::filesystem::path pdfFolder_;
-    std::unique_ptr<QPrinter> chosen_;
+    std::shared_ptr<QPrinter> chosen_;
     bool printing_ = false;
 };
 
