@@ -1,11 +1,13 @@
 #include "ui/window_printing.h"
 
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinterInfo>
+#include <QPushButton>
 
 #include "peripheral/print_layout.h"
 #include "ui/qt_dialogs.h"
@@ -179,6 +181,10 @@ void WindowPrinting::printerSetup() {
     dialog.setWindowTitle(QStringLiteral("Printer Setup"));
     // Only the printer and its properties: the window is always one whole page.
     dialog.setOptions(QAbstractPrintDialog::PrintToFile);
+    // It only chooses the printer: nothing prints when it closes.
+    if (auto* buttons = dialog.findChild<QDialogButtonBox*>())
+        if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok))
+            ok->setText(QStringLiteral("OK"));
     if (dialog.exec() == QDialog::Accepted)
         chosen_ = std::move(candidate);
 }

@@ -1,7 +1,9 @@
 #include <QtTest>
 
+#include <QDialogButtonBox>
 #include <QPrintDialog>
 #include <QPrinterInfo>
+#include <QPushButton>
 
 #include "core/home_folder.h"
 #include "printed_pdf.h"
@@ -297,6 +299,10 @@ class WindowPrintingTest : public QObject {
         QTimer::singleShot(50, [ok] {
             auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
             QVERIFY(dialog);
+            // A set-up, not a print: its button does not say "Print".
+            auto* buttons = dialog->findChild<QDialogButtonBox*>();
+            QVERIFY(buttons);
+            QCOMPARE(buttons->button(QDialogButtonBox::Ok)->text(), QStringLiteral("OK"));
             if (ok)
                 dialog->accept();
             else
