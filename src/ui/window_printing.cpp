@@ -37,7 +37,7 @@ std::string printerProblem(const QPrinter& printer) {
 std::string pdfFileProblem(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return "cannot write " + path.toStdString() + ": " + fromQt(file.errorString()) + ".";
+        return "cannot write " + fromQt(path) + ": " + fromQt(file.errorString()) + ".";
     return {};
 }
 
@@ -91,7 +91,7 @@ std::string PrintPictureToPage(QPrinter& printer, const QImage& picture) {
     if (!painter.end())
         return printerProblem(printer);
     if (writesPdf(printer) && QFileInfo(printer.outputFileName()).size() <= 0)
-        return "nothing was written to " + printer.outputFileName().toStdString() + ".";
+        return "nothing was written to " + fromQt(printer.outputFileName()) + ".";
     return {};
 }
 
