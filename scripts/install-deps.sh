@@ -1,20 +1,22 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, testing and the demo need,
-# only those that are missing. --screenshots adds what scripts/screenshot.sh needs,
-# --clang the compiler of `make test-clang`, --format the layout check of CI.
+# only those that are missing. --screenshots adds what scripts/screenshot.sh needs
+# (and pdftoppm, to look at a printed page), --clang the compiler of
+# `make test-clang`, --format the layout check of CI.
 set -euo pipefail
 
 packages=(
     cmake ninja-build g++ pkg-config
     libgtest-dev libgmock-dev libbenchmark-dev
-    qt6-base-dev qt6-serialport-dev libgl-dev
+    qt6-base-dev qt6-serialport-dev libgl-dev zlib1g-dev
     xvfb xauth socat fonts-dejavu-core
 )
 
 for extra in "$@"; do
     case "$extra" in
         # Screenshots of the window under Xvfb want a window manager and a grabber.
-        --screenshots) packages+=(openbox imagemagick xdotool) ;;
+        # poppler-utils turns a printed PDF into a picture to look at (pdftoppm).
+        --screenshots) packages+=(openbox imagemagick xdotool poppler-utils) ;;
         # The second compiler of `make test-clang`.
         --clang) packages+=(clang) ;;
         # `make format` and `make check-format`.

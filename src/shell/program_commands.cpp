@@ -33,6 +33,8 @@ void Program::addCommands() {
     commands.add({"mnuKestrovaHelp", [this] { showKestrovaHelp(); }});
     commands.add({"mnuAbout", [this] { showAbout(); }});
     commands.add({"mnuFileExport", [this] { exportData(); }});
+    commands.add({"mnuFilePrint", [this] { view_->printWindow(); }});
+    commands.add({"mnuFilePrinterSetup", [this] { view_->printerSetup(); }});
     commands.add({"mnuComPort", [this] { link.ChooseComPort(); }});
     commands.add({"mnuLoggerTime", [this] { link.ReadAndResetLoggerTime(); }});
     commands.add({"mnuDontAskLoggerTime",
@@ -117,8 +119,7 @@ void Program::addAnalysisCommands() {
 
 // Commands whose parts are still to be built: greyed in the menus.
 void Program::addPendingCommands() {
-    for (const char* name :
-         {"mnuFilePrint", "mnuFilePrinterSetup", "mnuLobetrackerTemplates", "mnuRemoteAccess"})
+    for (const char* name : {"mnuLobetrackerTemplates", "mnuRemoteAccess"})
         commands.addPending(name);
 }
 

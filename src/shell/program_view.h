@@ -30,6 +30,10 @@ class ProgramView {
     virtual void linkChanged() = 0;
     // The exit sequence has run ("Exit", "Send to Kestrova"): the window goes.
     virtual void endProgram() = 0;
+    // "Print": the window's picture on one page.
+    virtual void printWindow() = 0;
+    // "Windows Printer Setup": the printer the next "Print" uses.
+    virtual void printerSetup() = 0;
 };
 
 // No screen: events still run, nothing is drawn.
@@ -43,6 +47,9 @@ class HeadlessView : public ProgramView {
     void busyPointer(bool) override {}
     void linkChanged() override {}
     void endProgram() override {}
+    // Nothing shows, so there is nothing to print.
+    void printWindow() override {}
+    void printerSetup() override {}
 };
 
 } // namespace lt

@@ -35,6 +35,7 @@ MainWindow::MainWindow(Program& program, QWidget* parent)
     uploadProgress_->hide();
     uploadStatus_ = std::make_unique<UploadStatus>(*statusBar());
     program_.link.attachUploadObserver(*uploadStatus_);
+    printing_ = std::make_unique<WindowPrinting>(program_.host, *this, program_.folder.root);
     connect(&tipTimer_, &QTimer::timeout, this, &MainWindow::helpTipTick);
     connect(&readingTimer_, &QTimer::timeout, this, &MainWindow::readingTick);
     // The profile graph in the graph area.
@@ -63,7 +64,7 @@ MainWindow::~MainWindow() {
     program_.detachView();
     program_.link.detachUploadObserver();
     // Unloaded without the exit sequence: the settings are still kept.
-    if (!exited_)
+    if (!exited_ && writesConfigOnUnload_)
         program_.unload();
 }
 
@@ -233,6 +234,14 @@ void MainWindow::endProgram() {
     exited_ = true;
     QMainWindow::close();
     QCoreApplication::quit();
+}
+
+void MainWindow::printWindow() {
+    printing_->printWindowImage(*this);
+}
+
+void MainWindow::printerSetup() {
+    printing_->printerSetup();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

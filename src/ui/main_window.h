@@ -19,6 +19,7 @@
 #include "ui/main_window_controls.h"
 #include "ui/qt_text_measure.h"
 #include "ui/upload_status.h"
+#include "ui/window_printing.h"
 
 namespace lt::ui {
 
@@ -44,6 +45,11 @@ class MainWindow : public QMainWindow, private ProgramView {
     MainMenu& mainMenu() { return *menu_; }
     QTimer& tipTimer() { return tipTimer_; }
     QTimer& readingTimer() { return readingTimer_; }
+    // "Print" and "Windows Printer Setup"; the program's other windows print through it too.
+    WindowPrinting& printing() { return *printing_; }
+    // A window made only to be printed (lobetracker-cli print) goes without
+    // writing the configuration back.
+    void leaveConfigurationUnwritten() { writesConfigOnUnload_ = false; }
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -65,6 +71,8 @@ class MainWindow : public QMainWindow, private ProgramView {
     void busyPointer(bool busy) override;
     void linkChanged() override;
     void endProgram() override;
+    void printWindow() override;
+    void printerSetup() override;
     // The status bar lies below the layout's client area: the window grows by it.
     int statusBarHeight();
 
@@ -76,11 +84,13 @@ class MainWindow : public QMainWindow, private ProgramView {
     QWidget* uploadProgress_ = nullptr;
     std::unique_ptr<MainMenu> menu_;
     std::unique_ptr<UploadStatus> uploadStatus_;
+    std::unique_ptr<WindowPrinting> printing_;
     QTimer tipTimer_;
     QTimer readingTimer_;
     bool exited_ = false;
     bool shownOnce_ = false;
     bool syncing_ = false;
+    bool writesConfigOnUnload_ = true;
 };
 
 } // namespace lt::ui

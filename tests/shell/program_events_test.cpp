@@ -255,10 +255,29 @@ TEST(Menus, EveryItemIsNamedAndUnbuiltCommandsAreDisabled) {
     EXPECT_EQ(menu.item("mnuGraphScale1").caption, "-0.05 to 0.5");
     EXPECT_TRUE(menu.item("mnuFileExit").enabled);
     EXPECT_TRUE(menu.item("mnuReportAfterGraphing").enabled);
-    EXPECT_FALSE(menu.item("mnuFilePrint").enabled);
-    EXPECT_TRUE(menu.item("mnuFilePrint").visible);
+    EXPECT_FALSE(menu.item("mnuRemoteAccess").enabled);
+    EXPECT_TRUE(menu.item("mnuRemoteAccess").visible);
     EXPECT_FALSE(menu.item("mnuEditRPMNoise").visible);
     EXPECT_FALSE(menu.item("mnuStripChartTime").visible);
+}
+
+// The screen prints itself; the program only passes the commands on.
+TEST(Menus, PrintAndPrinterSetupGoToTheScreen) {
+    struct PrintingView : HeadlessView {
+        std::vector<std::string> asked;
+        void printWindow() override { asked.push_back("print"); }
+        void printerSetup() override { asked.push_back("setup"); }
+    };
+    ProgramBench bench;
+    PrintingView view;
+    bench.program.attachView(view);
+    bench.start();
+    for (const char* name : {"mnuFilePrint", "mnuFilePrinterSetup"})
+        EXPECT_TRUE(bench.program.menu.item(name).enabled) << name;
+    EXPECT_TRUE(bench.program.runCommand("mnuFilePrinterSetup"));
+    EXPECT_TRUE(bench.program.runCommand("mnuFilePrint"));
+    EXPECT_EQ(view.asked, (std::vector<std::string>{"setup", "print"}));
+    bench.program.detachView();
 }
 
 } // namespace

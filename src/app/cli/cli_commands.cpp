@@ -22,6 +22,7 @@ int runRename(CliContext&, const std::vector<std::string>&);
 int runStamp(CliContext&, const std::vector<std::string>&);
 int runLive(CliContext&, const std::vector<std::string>&);
 int runTemplates(CliContext&, const std::vector<std::string>&);
+int runPrint(CliContext&, const std::vector<std::string>&);
 
 namespace {
 
@@ -39,6 +40,7 @@ constexpr CliOption kListingOptions[] = {kRecord, kFile};
 constexpr CliOption kCompressionOptions[] = {kRecord, {"all", None}, kFile};
 constexpr CliOption kGraphOptions[] = {kRecord,      kFile, kCrate, kShift, {"cursor", Degrees},
                                        {"png", Path}};
+constexpr CliOption kPrintOptions[] = {kRecord, kFile, kCrate, {"pdf", Path}};
 constexpr CliOption kEventsOptions[] = {kRecord, kFile, kCrate, kShift, {"differences", None}};
 constexpr CliOption kMatchOptions[] = {kRecord, kFile, kCrate};
 constexpr CliOption kExportOptions[] = {
@@ -66,6 +68,7 @@ const CliCommand kCommands[] = {
      "--record N [--file PATH] [--crate 602|604] [--shift DEG] [--cursor DEG] --png OUT",
      {kGraphOptions},
      runGraph},
+    {"print", "--record N [--file PATH] [--crate 602|604] --pdf OUT", {kPrintOptions}, runPrint},
     {"events",
      "--record N [--file PATH] [--crate 602|604] [--shift DEG] [--differences]",
      {kEventsOptions},

@@ -1,4 +1,5 @@
 // lobetracker-cli: the program's logic for shop scripts, without a window.
+#include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
 
@@ -35,6 +36,9 @@ const lt::cli::CliCommand* findCommand(const std::string& name) {
 // so that warning is kept out of it. Everything else Qt says still shows.
 void printQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     if (message.startsWith(QStringLiteral("QStandardPaths: ")))
+        return;
+    // The offscreen platform of print has no window manager to pass size hints to.
+    if (message.startsWith(QStringLiteral("This plugin does not support propagateSizeHints()")))
         return;
     std::cerr << qFormatLogMessage(type, context, message).toLocal8Bit().constData() << '\n';
 }
@@ -86,14 +90,21 @@ int main(int argc, char* argv[]) {
     if (const std::string problem = lt::prepareHomeFolder(home); !problem.empty())
         return cannotRun(problem);
 
-    // Drawing the graph needs fonts, which come with the GUI application; on
-    // the offscreen platform it needs no display.
-    const bool drawsGraph = std::string(command->name) == "graph";
-    if (drawsGraph)
+    // Drawing the graph needs fonts, which come with the GUI application, and
+    // the printed main window needs widgets. Both draw on the offscreen
+    // platform: no display is needed, and none shows a window.
+    const std::string name = command->name;
+    const bool drawsGraph = name == "graph";
+    const bool showsWindow = name == "print";
+    if (drawsGraph || showsWindow)
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    std::unique_ptr<QCoreApplication> app = drawsGraph
-                                                ? std::make_unique<QGuiApplication>(argc, argv)
-                                                : std::make_unique<QCoreApplication>(argc, argv);
+    std::unique_ptr<QCoreApplication> app;
+    if (showsWindow)
+        app = std::make_unique<QApplication>(argc, argv);
+    else if (drawsGraph)
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    else
+        app = std::make_unique<QCoreApplication>(argc, argv);
     const std::string problems = lt::seedHomeFolder(home, lt::shippedData());
     if (!problems.empty())
         std::cerr << problems;

@@ -38,13 +38,38 @@ GraphSession::~GraphSession() {
     context_.program.detachGraphCanvases();
 }
 
-bool GraphSession::open(const std::vector<std::string>& arguments) {
-    Program& program = context_.program;
-    const auto record = numberOption(arguments, "--record");
-    if (!record) {
-        context_.err << "lobetracker-cli: --record N is required\n";
+bool recordOptionGiven(CliContext& context, const std::vector<std::string>& arguments) {
+    if (numberOption(arguments, "--record"))
+        return true;
+    context.err << "lobetracker-cli: --record N is required\n";
+    return false;
+}
+
+bool selectRecordToGraph(CliContext& context, const std::vector<std::string>& arguments) {
+    Program& program = context.program;
+    const double record = numberOption(arguments, "--record").value_or(0);
+    // Compared before the cast: the option check lets any whole number through.
+    if (record < 1 || record > program.records.NumCamRecords()) {
+        context.err << "lobetracker-cli: no record "
+                    << optionValue(arguments, "--record").value_or("") << " in "
+                    << program.window.DataFileName << " (it has " << program.records.NumCamRecords()
+                    << ")\n";
         return false;
     }
+    program.grid.selectSingleRow(static_cast<int>(record));
+    if (const auto crate = optionValue(arguments, "--crate")) {
+        // For this run only: the configuration is not written back.
+        program.baseline.AssignCrateBaseline(*crate, *crate == "602" ? "3" : "4",
+                                             *crate == "602" ? 1 : 2);
+        program.baseline.MarkGridBaselineGraph();
+    }
+    return true;
+}
+
+bool GraphSession::open(const std::vector<std::string>& arguments) {
+    Program& program = context_.program;
+    if (!recordOptionGiven(context_, arguments))
+        return false;
     loadSettingsAndDataFile(context_, arguments);
     program.window.CamMode = 1;
     program.settings.FlowUnits = "Lift";
@@ -55,21 +80,7 @@ bool GraphSession::open(const std::vector<std::string>& arguments) {
     program.grid.setSize(kGridStartRows, columns);
     program.grid.GridLastCol = columns - 1;
     program.FillGrid();
-    // Compared before the cast: the option check lets any whole number through.
-    if (*record < 1 || *record > program.records.NumCamRecords()) {
-        context_.err << "lobetracker-cli: no record " << *optionValue(arguments, "--record")
-                     << " in " << program.window.DataFileName << " (it has "
-                     << program.records.NumCamRecords() << ")\n";
-        return false;
-    }
-    program.grid.selectSingleRow(static_cast<int>(*record));
-    if (const auto crate = optionValue(arguments, "--crate")) {
-        // For this run only: the configuration is not written back.
-        program.baseline.AssignCrateBaseline(*crate, *crate == "602" ? "3" : "4",
-                                             *crate == "602" ? 1 : 2);
-        program.baseline.MarkGridBaselineGraph();
-    }
-    return true;
+    return selectRecordToGraph(context_, arguments);
 }
 
 bool GraphSession::draw(const std::vector<std::string>& arguments) {

@@ -40,6 +40,13 @@ class GraphSession {
                                                     ui::QtCanvas(ui::QtCanvas::Surface::Image)};
 };
 
+// Whether --record N is given; the message on standard error when not.
+bool recordOptionGiven(CliContext& context, const std::vector<std::string>& arguments);
+// Selects --record N among the records read and, with --crate, makes that
+// crate cam the baseline for this run only; false, with the reason on
+// standard error, when there is no such record.
+bool selectRecordToGraph(CliContext& context, const std::vector<std::string>& arguments);
+
 // The number after --name, when it is one.
 std::optional<double> numberOption(const std::vector<std::string>& arguments,
                                    const std::string& name);
