@@ -45,6 +45,7 @@ void Program::addCommands() {
     commands.add(
         {"mnuLobetrackerDeleteRecordRange", [this] { recordCommands.deleteRecordRange(); }});
     commands.add({"mnuResetRecordTimeDate", [this] { recordCommands.resetRecordTimeDate(); }});
+    commands.add({"mnuLobetrackerTemplates", [this] { openCalculatorPage(kCalcTemplates); }});
     addFileCommands();
     addGraphCommands();
     addAnalysisCommands();
@@ -108,9 +109,12 @@ void Program::addAnalysisCommands() {
                   [this] { return isOn(settings.FindCompRatio); }});
     commands.add({"mnuCRDontFind", [this, refresh] { mnuCRDontFind(settings, refresh()); }, kAlways,
                   [this] { return !isOn(settings.FindCompRatio); }});
-    // Until the calculator window exists, its settings page cannot open.
-    commands.add({"mnuCRSettings", [this] { mnuCRSettings(settings, window, host.dialogs, {}); },
-                  [this] { return compRatioSettingsEnabled(settings, window, false); }});
+    commands.add({"mnuCRSettings",
+                  [this] {
+                      mnuCRSettings(settings, window, host.dialogs,
+                                    [this] { openCalculatorPage(kCalcCRSettings); });
+                  },
+                  [this] { return compRatioSettingsEnabled(settings, window, true); }});
     commands.add(
         {"mnuPressureSensorRange", [this] { mnuPressureSensorRange(settings, host.dialogs); }});
 }
@@ -118,7 +122,7 @@ void Program::addAnalysisCommands() {
 // Commands whose parts are still to be built: greyed in the menus.
 void Program::addPendingCommands() {
     for (const char* name :
-         {"mnuFilePrint", "mnuFilePrinterSetup", "mnuLobetrackerTemplates", "mnuRemoteAccess"})
+         {"mnuFilePrint", "mnuFilePrinterSetup", "mnuRemoteAccess"})
         commands.addPending(name);
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/host.h"
 #include "peripheral/startup_tip.h"
+#include "records/calculator_page.h"
 
 namespace lt {
 
@@ -30,6 +31,8 @@ class ProgramView {
     virtual void linkChanged() = 0;
     // The exit sequence has run ("Exit", "Send to Kestrova"): the window goes.
     virtual void endProgram() = 0;
+    // Shows the calculator window on this page; nullptr takes the open one away.
+    virtual void showCalculator(CalculatorPage* page) = 0;
 };
 
 // No screen: events still run, nothing is drawn.
@@ -43,6 +46,7 @@ class HeadlessView : public ProgramView {
     void busyPointer(bool) override {}
     void linkChanged() override {}
     void endProgram() override {}
+    void showCalculator(CalculatorPage*) override {}
 };
 
 } // namespace lt

@@ -9,11 +9,13 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QTimer>
 #include <memory>
 
 #include "shell/program.h"
 #include "ui/analysis_panels.h"
+#include "ui/calculator_window.h"
 #include "ui/graph_view_controller.h"
 #include "ui/main_menu.h"
 #include "ui/main_window_controls.h"
@@ -44,6 +46,10 @@ class MainWindow : public QMainWindow, private ProgramView {
     MainMenu& mainMenu() { return *menu_; }
     QTimer& tipTimer() { return tipTimer_; }
     QTimer& readingTimer() { return readingTimer_; }
+    // The calculator window while it is open.
+    CalculatorWindow* calculatorWindow() { return calculator_; }
+    // Takes a window's image and prints it.
+    std::function<void(QWidget&)> printWindow = [](QWidget&) {};
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -65,6 +71,7 @@ class MainWindow : public QMainWindow, private ProgramView {
     void busyPointer(bool busy) override;
     void linkChanged() override;
     void endProgram() override;
+    void showCalculator(CalculatorPage* page) override;
     // The status bar lies below the layout's client area: the window grows by it.
     int statusBarHeight();
 
@@ -78,6 +85,7 @@ class MainWindow : public QMainWindow, private ProgramView {
     std::unique_ptr<UploadStatus> uploadStatus_;
     QTimer tipTimer_;
     QTimer readingTimer_;
+    QPointer<CalculatorWindow> calculator_;
     bool exited_ = false;
     bool shownOnce_ = false;
     bool syncing_ = false;
