@@ -124,6 +124,8 @@ void CalculatorWindow::showPage() {
 
 void CalculatorWindow::focusInput(int index) {
     QTimer::singleShot(0, this, [this, index] {
+        // Back from the warning: the window may not have been given the focus back.
+        activateWindow();
         if (QWidget* control = controls_.input(index))
             control->setFocus(Qt::OtherFocusReason);
     });
