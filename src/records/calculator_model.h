@@ -53,8 +53,9 @@ struct CalculatorModel {
     std::array<CalcGroup, 2> groups;
     int lastInput = 0;
     std::string actionCaption = "Use Calc Value";
-    // "Stored in Logger" / "Stored in This Computer": which table shows.
-    bool storedOptionsVisible = true;
+    // "Stored in Logger" / "Stored in This Computer": which table shows. Only
+    // the templates page has them, and it keeps them hidden.
+    bool storedOptionsVisible = false;
     bool storedInLogger = true;
     bool tableVisible = false;
     std::vector<std::string> tableLines;

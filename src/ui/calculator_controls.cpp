@@ -4,6 +4,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "ui/qt_dialogs.h"
 
@@ -20,7 +21,7 @@ constexpr int kInputWidthChars = 12;
 QLabel* panel(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    label->setMargin(2);
+    label->setMargin(3);
     return label;
 }
 
@@ -78,12 +79,25 @@ void buildGroups(CalculatorControls& c, QWidget& window, const CalculatorModel& 
     }
 }
 
-void buildOutputs(CalculatorControls& c, QWidget& window, QVBoxLayout& column) {
+// Every caption and output name as wide as the widest, so the boxes line up.
+void alignCaptions(const CalculatorControls& c) {
+    std::vector<QLabel*> labels(c.captions.begin() + 1, c.captions.end());
+    labels.insert(labels.end(), c.outputNames.begin(), c.outputNames.end());
+    int widest = 0;
+    for (QLabel* label : labels)
+        widest = std::max(widest, label->sizeHint().width());
+    for (QLabel* label : labels)
+        label->setMinimumWidth(widest);
+}
+
+void buildOutputs(CalculatorControls& c, QWidget& window, const CalculatorModel& m,
+                  QVBoxLayout& column) {
     auto* grid = new QGridLayout;
     grid->setColumnStretch(1, 1);
     for (int k = 0; k < kCalcOutputCount; ++k) {
         c.outputNames[static_cast<std::size_t>(k)] =
-            named(panel(QString(), &window), QStringLiteral("outputName%1").arg(k));
+            named(panel(toQt(m.outputs[static_cast<std::size_t>(k)].name), &window),
+                  QStringLiteral("outputName%1").arg(k));
         c.outputValues[static_cast<std::size_t>(k)] =
             named(panel(QString(), &window), QStringLiteral("output%1").arg(k));
         grid->addWidget(c.outputNames[static_cast<std::size_t>(k)], k, 0);
@@ -152,11 +166,12 @@ CalculatorControls buildCalculatorControls(QWidget& window, const CalculatorMode
     noteLayout->addWidget(c.noteText);
     column->addWidget(c.note);
     buildGroups(c, window, m, *column);
-    buildOutputs(c, window, *column);
+    buildOutputs(c, window, m, *column);
     column->addStretch(1);
     buildButtons(c, window, *column);
     c.table = buildTable(window);
     root->addWidget(c.table, 1);
+    alignCaptions(c);
     return c;
 }
 

@@ -19,6 +19,8 @@ TEST_F(SettingsPage, OpensWithTheSettingsInItsInputs) {
     EXPECT_EQ(m.actionCaption, "Keep Settings");
     EXPECT_EQ(m.groups[1].caption, "Engine Details");
     EXPECT_TRUE(m.noteVisible);
+    EXPECT_FALSE(m.storedOptionsVisible);
+    EXPECT_FALSE(m.tableVisible);
     EXPECT_EQ(input(1).selected, 1);
     EXPECT_EQ(input(2).text, "250");
     EXPECT_EQ(input(9).selected, 1);
