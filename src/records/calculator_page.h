@@ -81,9 +81,7 @@ class CalculatorPage {
     void close();
     LiftTemplates& shownTemplates();
     CalcInputControl& input(int index) { return model_.inputs[static_cast<std::size_t>(index)]; }
-    CalcOutputControl& output(int index) {
-        return model_.outputs[static_cast<std::size_t>(index)];
-    }
+    CalcOutputControl& output(int index) { return model_.outputs[static_cast<std::size_t>(index)]; }
 
     struct NoView : CalculatorView {
         void showPage() override {}

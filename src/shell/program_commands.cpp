@@ -121,8 +121,7 @@ void Program::addAnalysisCommands() {
 
 // Commands whose parts are still to be built: greyed in the menus.
 void Program::addPendingCommands() {
-    for (const char* name :
-         {"mnuFilePrint", "mnuFilePrinterSetup", "mnuRemoteAccess"})
+    for (const char* name : {"mnuFilePrint", "mnuFilePrinterSetup", "mnuRemoteAccess"})
         commands.addPending(name);
 }
 

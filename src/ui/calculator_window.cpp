@@ -16,8 +16,8 @@ constexpr int kSelectedOnFocus = 30;
 
 } // namespace
 
-CalculatorWindow::CalculatorWindow(CalculatorPage& page,
-                                   std::function<void(QWidget&)> printWindow, QWidget* parent)
+CalculatorWindow::CalculatorWindow(CalculatorPage& page, std::function<void(QWidget&)> printWindow,
+                                   QWidget* parent)
     : QWidget(parent, Qt::Window), page_(page), printWindow_(std::move(printWindow)) {
     setObjectName(QStringLiteral("frmCalcData"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -40,17 +40,21 @@ void CalculatorWindow::connectControls() {
         const auto i = static_cast<std::size_t>(k);
         c.input(k)->installEventFilter(this);
         if (c.edits[i])
-            connect(c.edits[i], &QLineEdit::textEdited, this, [this, k](const QString& text) {
-                page_.inputEdited(k, fromQt(text));
-            });
+            connect(c.edits[i], &QLineEdit::textEdited, this,
+                    [this, k](const QString& text) { page_.inputEdited(k, fromQt(text)); });
         if (c.choices[i])
-            connect(c.choices[i], &QComboBox::activated, this,
-                    [this, k](int position) { pageCall([&] { page_.choicePicked(k, position); }); });
+            connect(c.choices[i], &QComboBox::activated, this, [this, k](int position) {
+                pageCall([&] { page_.choicePicked(k, position); });
+            });
     }
-    connect(c.action, &QPushButton::clicked, this, [this] { pageCall([this] { page_.actionPressed(); }); });
-    connect(c.help, &QPushButton::clicked, this, [this] { pageCall([this] { page_.helpPressed(); }); });
-    connect(c.cancel, &QPushButton::clicked, this, [this] { pageCall([this] { page_.cancelPressed(); }); });
-    connect(c.print, &QPushButton::clicked, this, [this] { pageCall([this] { page_.printPressed(); }); });
+    connect(c.action, &QPushButton::clicked, this,
+            [this] { pageCall([this] { page_.actionPressed(); }); });
+    connect(c.help, &QPushButton::clicked, this,
+            [this] { pageCall([this] { page_.helpPressed(); }); });
+    connect(c.cancel, &QPushButton::clicked, this,
+            [this] { pageCall([this] { page_.cancelPressed(); }); });
+    connect(c.print, &QPushButton::clicked, this,
+            [this] { pageCall([this] { page_.printPressed(); }); });
 }
 
 void CalculatorWindow::pageCall(const std::function<void()>& call) {
@@ -105,10 +109,12 @@ bool CalculatorWindow::eventFilter(QObject* watched, QEvent* event) {
 void CalculatorWindow::inputFocused(int k) {
     page_.inputFocused(k);
     // After the click that gave the focus has placed the cursor.
-    QTimer::singleShot(0, this, [edit = QPointer<QLineEdit>(controls_.edits[static_cast<std::size_t>(k)])] {
-        if (edit && edit->hasFocus())
-            edit->setSelection(0, std::min<int>(kSelectedOnFocus, static_cast<int>(edit->text().size())));
-    });
+    QTimer::singleShot(
+        0, this, [edit = QPointer<QLineEdit>(controls_.edits[static_cast<std::size_t>(k)])] {
+            if (edit && edit->hasFocus())
+                edit->setSelection(
+                    0, std::min<int>(kSelectedOnFocus, static_cast<int>(edit->text().size())));
+        });
 }
 
 void CalculatorWindow::inputLeft(int k) {

@@ -36,13 +36,12 @@ struct RecordingCalculatorView : CalculatorView {
 class CalcPageFixture {
   public:
     CalcPageFixture() {
-        const std::filesystem::path shipped =
-            std::filesystem::path(LOBETRACKER_DATA_HOME) / "CALC";
+        const std::filesystem::path shipped = std::filesystem::path(LOBETRACKER_DATA_HOME) / "CALC";
         std::filesystem::create_directories(home.path() / "CALC");
         for (const char* name : {"Cam-Template.CLC", "CylVol.CLC"})
             std::filesystem::copy_file(shipped / name, home.path() / "CALC" / name);
         // What an unchanged configuration holds.
-        settings.CRSettings = {"40", "0", "300", "0", "0", "40", "0",
+        settings.CRSettings = {"40", "0", "300", "0",    "0",   "40",  "0",
                                "0",  "0", "0",   "5.95", "3.5", "1.70"};
         for (int n = 1; n <= kTemplateCount; ++n)
             logger[static_cast<std::size_t>(n)] = {"Logger " + std::to_string(n), "1.500", "1.600",
@@ -52,15 +51,14 @@ class CalcPageFixture {
 
     CalculatorPage& open(std::int16_t kind) {
         page = std::make_unique<CalculatorPage>(
-            kind, CalculatorHost{folder, settings, window, dialogs, events, clock,
-                                 [this](LiftTemplates& t, std::int16_t flag) {
-                                     return transfer(t, flag);
-                                 },
-                                 [this] {
-                                     ++savedRecordsWrites;
-                                     return savedRecordsWriteWorks;
-                                 },
-                                 [this] { ++compRatioHelpShown; }});
+            kind, CalculatorHost{
+                      folder, settings, window, dialogs, events, clock,
+                      [this](LiftTemplates& t, std::int16_t flag) { return transfer(t, flag); },
+                      [this] {
+                          ++savedRecordsWrites;
+                          return savedRecordsWriteWorks;
+                      },
+                      [this] { ++compRatioHelpShown; }});
         view.model = &page->model();
         page->attachView(view);
         page->open();

@@ -44,9 +44,9 @@ TEST_F(SettingsPage, RodRatioFromRodLengthAndStrokeOrTheTypicalOne) {
         bool rodAndStrokeEnabled;
     };
     const std::vector<Case> cases{
-        {1, "6.0", "3.5", "1.71", true},   {0, "6.0", "3.5", "1.70", false},
-        {1, "5.7", "3.48", "1.64", true},  {1, "6.125", "3.5", "1.75", true},
-        {1, "", "3.5", "", true},          {1, "6", "", "", true},
+        {1, "6.0", "3.5", "1.71", true},  {0, "6.0", "3.5", "1.70", false},
+        {1, "5.7", "3.48", "1.64", true}, {1, "6.125", "3.5", "1.75", true},
+        {1, "", "3.5", "", true},         {1, "6", "", "", true},
     };
     for (const Case& c : cases) {
         settings.CRSettings[10] = c.rod;

@@ -50,8 +50,19 @@ struct CalculatorBench {
 Settings settingsPageStored() {
     Settings stored;
     stored.FindCompRatio = 1;
-    stored.CRSettings = {"40", "0", "300", "0", "0", "40", "0", "0", "0", "1",
-                         "123456789012345678901234567890123456789", "3.5", "1.70"};
+    stored.CRSettings = {"40",
+                         "0",
+                         "300",
+                         "0",
+                         "0",
+                         "40",
+                         "0",
+                         "0",
+                         "0",
+                         "1",
+                         "123456789012345678901234567890123456789",
+                         "3.5",
+                         "1.70"};
     return stored;
 }
 
@@ -126,8 +137,9 @@ class CalculatorWindowTest : public QObject {
         QTest::keyClicks(rod, QStringLiteral("99"));
         QTest::keyClick(rod, Qt::Key_Return);
         QTRY_COMPARE(closer.seen.size(), std::size_t{1});
-        QCOMPARE(closer.seen[0].text,
-                 QStringLiteral("Rod Length (in) = 99123456789.  Value must be between 3 and 12 ."));
+        QCOMPARE(
+            closer.seen[0].text,
+            QStringLiteral("Rod Length (in) = 99123456789.  Value must be between 3 and 12 ."));
         // The warning came up over the calculator, which stayed open under it.
         QCOMPARE(closer.seen[0].parent, static_cast<QWidget*>(calc));
         QTRY_VERIFY(rod->hasFocus());
