@@ -8,6 +8,7 @@
 #include <array>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "peripheral/help_viewer.h"
 #include "peripheral/startup_tip.h"
 #include "records/baseline_commands.h"
+#include "records/calculator_page.h"
 #include "records/comment_boxes.h"
 #include "records/data_files.h"
 #include "records/grid_model.h"
@@ -149,6 +151,11 @@ class Program : private LinkClient {
     void exportData();
     // A Shift + right-click on the data listing exports the listing.
     void dataListingExport();
+    // Opens the calculator window on a page (kCalcTemplates, kCalcCRSettings),
+    // in place of one that is open.
+    void openCalculatorPage(std::int16_t CalcKind);
+    // The page last opened; nothing before the first.
+    CalculatorPage* calculator() { return calculator_.get(); }
 
     std::filesystem::path configPath() const { return folder.file(kConfigFileName); }
     const TextMeasure& textMeasure() const { return measure_ ? *measure_ : fallbackMeasure_; }
@@ -225,6 +232,8 @@ class Program : private LinkClient {
     const TextMeasure* measure_ = nullptr;
     FixedTextMeasure fallbackMeasure_;
     bool ExportProfileListing = false;
+    std::unique_ptr<CalculatorPage> calculator_;
+    bool calculatorOpening_ = false;
     // The Ctrl-click of the running grid click aims at the baseline column.
     bool ctrlBaselineTarget_ = false;
 };

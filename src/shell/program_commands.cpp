@@ -47,6 +47,7 @@ void Program::addCommands() {
     commands.add(
         {"mnuLobetrackerDeleteRecordRange", [this] { recordCommands.deleteRecordRange(); }});
     commands.add({"mnuResetRecordTimeDate", [this] { recordCommands.resetRecordTimeDate(); }});
+    commands.add({"mnuLobetrackerTemplates", [this] { openCalculatorPage(kCalcTemplates); }});
     addFileCommands();
     addGraphCommands();
     addAnalysisCommands();
@@ -110,16 +111,19 @@ void Program::addAnalysisCommands() {
                   [this] { return isOn(settings.FindCompRatio); }});
     commands.add({"mnuCRDontFind", [this, refresh] { mnuCRDontFind(settings, refresh()); }, kAlways,
                   [this] { return !isOn(settings.FindCompRatio); }});
-    // Until the calculator window exists, its settings page cannot open.
-    commands.add({"mnuCRSettings", [this] { mnuCRSettings(settings, window, host.dialogs, {}); },
-                  [this] { return compRatioSettingsEnabled(settings, window, false); }});
+    commands.add({"mnuCRSettings",
+                  [this] {
+                      mnuCRSettings(settings, window, host.dialogs,
+                                    [this] { openCalculatorPage(kCalcCRSettings); });
+                  },
+                  [this] { return compRatioSettingsEnabled(settings, window, true); }});
     commands.add(
         {"mnuPressureSensorRange", [this] { mnuPressureSensorRange(settings, host.dialogs); }});
 }
 
 // Commands whose parts are still to be built: greyed in the menus.
 void Program::addPendingCommands() {
-    for (const char* name : {"mnuLobetrackerTemplates", "mnuRemoteAccess"})
+    for (const char* name : {"mnuRemoteAccess"})
         commands.addPending(name);
 }
 

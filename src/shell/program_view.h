@@ -5,6 +5,7 @@
 
 #include "core/host.h"
 #include "peripheral/startup_tip.h"
+#include "records/calculator_page.h"
 
 namespace lt {
 
@@ -34,6 +35,8 @@ class ProgramView {
     virtual void printWindow() = 0;
     // "Windows Printer Setup": the printer the next "Print" uses.
     virtual void printerSetup() = 0;
+    // Shows the calculator window on this page; nullptr takes the open one away.
+    virtual void showCalculator(CalculatorPage* page) = 0;
 };
 
 // No screen: events still run, nothing is drawn.
@@ -50,6 +53,7 @@ class HeadlessView : public ProgramView {
     // Nothing shows, so there is nothing to print.
     void printWindow() override {}
     void printerSetup() override {}
+    void showCalculator(CalculatorPage*) override {}
 };
 
 } // namespace lt

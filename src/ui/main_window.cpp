@@ -230,6 +230,33 @@ void MainWindow::linkChanged() {
     analysis_->showPleaseWait();
 }
 
+void MainWindow::showCalculator(CalculatorPage* page) {
+    auto* dialogs = dynamic_cast<QtDialogs*>(&program_.host.dialogs);
+    if (calculator_) {
+        // Taken away for another page: no activation follows.
+        disconnect(calculator_, &CalculatorWindow::closed, this, nullptr);
+        delete calculator_;
+        if (dialogs)
+            dialogs->setParent(this);
+    }
+    if (!page)
+        return;
+    calculator_ = new CalculatorWindow(
+        *page, [this](QWidget& window) { printing_->printWindowImage(window); }, this);
+    connect(calculator_, &CalculatorWindow::closed, this, [this, dialogs] {
+        if (dialogs)
+            dialogs->setParent(this);
+        // Back from another window of the program: that is an activation.
+        QTimer::singleShot(0, this, &MainWindow::activate);
+    });
+    calculator_->show();
+    calculator_->activateWindow();
+    // The calculator's boxes come up over it, so that closing one gives the
+    // focus back to the calculator and not to this window.
+    if (dialogs)
+        dialogs->setParent(calculator_);
+}
+
 void MainWindow::endProgram() {
     exited_ = true;
     QMainWindow::close();

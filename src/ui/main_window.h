@@ -9,11 +9,13 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QTimer>
 #include <memory>
 
 #include "shell/program.h"
 #include "ui/analysis_panels.h"
+#include "ui/calculator_window.h"
 #include "ui/graph_view_controller.h"
 #include "ui/main_menu.h"
 #include "ui/main_window_controls.h"
@@ -50,6 +52,8 @@ class MainWindow : public QMainWindow, private ProgramView {
     // A window made only to be printed (lobetracker-cli print) goes without
     // writing the configuration back.
     void leaveConfigurationUnwritten() { writesConfigOnUnload_ = false; }
+    // The calculator window while it is open.
+    CalculatorWindow* calculatorWindow() { return calculator_; }
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -73,6 +77,7 @@ class MainWindow : public QMainWindow, private ProgramView {
     void endProgram() override;
     void printWindow() override;
     void printerSetup() override;
+    void showCalculator(CalculatorPage* page) override;
     // The status bar lies below the layout's client area: the window grows by it.
     int statusBarHeight();
 
@@ -87,6 +92,7 @@ class MainWindow : public QMainWindow, private ProgramView {
     std::unique_ptr<WindowPrinting> printing_;
     QTimer tipTimer_;
     QTimer readingTimer_;
+    QPointer<CalculatorWindow> calculator_;
     bool exited_ = false;
     bool shownOnce_ = false;
     bool syncing_ = false;

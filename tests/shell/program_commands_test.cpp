@@ -62,18 +62,16 @@ TEST(Commands, ChoicesChangeTheirSettingAndMoveTheCheckMark) {
 
 TEST(Commands, ADisabledCommandDoesNotRun) {
     ProgramBench bench;
-    bench.stored.FindCompRatio = 1; // the settings page needs Advanced Mode then
     bench.start();
-    bench.program.refreshMenus();
-    EXPECT_FALSE(bench.program.menu.item("mnuCRSettings").enabled);
-    bench.dialogs.messages.clear();
-    EXPECT_FALSE(bench.program.runCommand("mnuCRSettings"));
-    EXPECT_TRUE(bench.dialogs.messages.empty());
-
-    bench.program.settings.FindCompRatio = 0;
-    EXPECT_TRUE(bench.program.runCommand("mnuCRSettings"));
-    EXPECT_EQ(bench.dialogs.texts(),
-              std::vector<std::string>{"This feature has not yet been released or activated."});
+    bool ran = false;
+    bool available = false;
+    bench.program.commands.add(
+        {"mnuTestOnlyWhenAvailable", [&ran] { ran = true; }, [&available] { return available; }});
+    EXPECT_FALSE(bench.program.runCommand("mnuTestOnlyWhenAvailable"));
+    EXPECT_FALSE(ran);
+    available = true;
+    EXPECT_TRUE(bench.program.runCommand("mnuTestOnlyWhenAvailable"));
+    EXPECT_TRUE(ran);
 }
 
 } // namespace

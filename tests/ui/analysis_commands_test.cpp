@@ -41,7 +41,8 @@ class AnalysisCommandsTest : public QObject {
         find->trigger();
         QCOMPARE(w.program.settings.FindCompRatio, std::int16_t(1));
         QVERIFY(find->isChecked());
-        QVERIFY(!w.window->mainMenu().action("mnuCRSettings")->isEnabled());
+        // The calculator's settings page opens while the ratio is found.
+        QVERIFY(w.window->mainMenu().action("mnuCRSettings")->isEnabled());
 
         w.window->mainMenu().action("mnuCRDontFind")->trigger();
         QCOMPARE(w.program.settings.FindCompRatio, std::int16_t(0));
