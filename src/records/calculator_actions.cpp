@@ -53,6 +53,11 @@ void CalculatorPage::actionPressed() {
             close();
         return;
     }
+    if (CalcKind_ == kCalcCRSettings && output(1).value.empty()) {
+        // Kept empty, the rod ratio would read as 0 and spoil every ratio found.
+        host_.dialogs.show(kNoRodRatioText);
+        return;
+    }
     if (CalcKind_ == kCalcTemplates)
         saveTemplates();
     else if (CalcKind_ == kCalcCRSettings)

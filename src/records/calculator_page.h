@@ -16,6 +16,11 @@
 
 namespace lt {
 
+// "Keep Settings" with the rod-length choice but no rod ratio to keep.
+inline constexpr const char* kNoRodRatioText =
+    "The rod ratio needs a rod length and a stroke above 0.  Enter both, or choose the typical "
+    "rod ratio.";
+
 struct CalculatorHost {
     const ProgramFolder& folder;
     Settings& settings;  // CRSettings

@@ -171,6 +171,30 @@ TEST_F(SettingsPage, KeepSettingsWithAChangeMarksTheRatiosStaleAndStoresEverySet
                                            "6", "3.5", "1.71"}));
 }
 
+TEST_F(SettingsPage, KeepSettingsWithoutARodRatioStaysOpenAndKeepsTheSettings) {
+    for (const char* stroke : {"", "0"}) {
+        settings.CRSettings[10] = "6";
+        settings.CRSettings[11] = stroke;
+        settings.CRSettings[12] = "1.70";
+        open(kCalcCRSettings);
+        page->choicePicked(9, 1);
+        ASSERT_EQ(output(1).value, "") << stroke;
+        page->actionPressed();
+        ASSERT_EQ(dialogs.messages.size(), 1u) << stroke;
+        EXPECT_EQ(dialogs.messages[0].text, kNoRodRatioText);
+        dialogs.messages.clear();
+        EXPECT_FALSE(page->model().closed);
+        EXPECT_EQ(settings.CRSettings[12], "1.70");
+        EXPECT_EQ(savedRecordsWrites, 0);
+
+        type(11, "3.5"); // then it keeps them
+        page->actionPressed();
+        EXPECT_TRUE(page->model().closed);
+        EXPECT_EQ(settings.CRSettings[12], "1.71");
+        savedRecordsWrites = 0;
+    }
+}
+
 TEST_F(SettingsPage, KeepSettingsPutsTheChamberVolumeBackToFortyAsEntered) {
     settings.CRSettings[4] = "3";
     settings.CRSettings[5] = "55";

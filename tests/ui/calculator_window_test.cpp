@@ -8,6 +8,9 @@
 #include "core/home_folder.h"
 #include "shell/config_file.h"
 #include "shipped_data.h"
+#include "sim/logger_model.h"
+#include "sim/scenario_setup.h"
+#include "sim/simulated_serial_port.h"
 #include "support/temp_folder.h"
 #include "support/virtual_time.h"
 #include "ui/main_window.h"
@@ -24,11 +27,16 @@ struct CalculatorBench {
     test::CountingEventPump events;
     test::VirtualClock clock;
     Program program{ProgramFolder{home.path()}, {dialogs, events, clock}};
+    // The templates page reads the logger's templates as it opens.
+    sim::LoggerModel logger{sim::buildScenario({})};
+    sim::SimulatedSerialPort port{logger, clock};
     std::unique_ptr<ui::MainWindow> window;
 
     explicit CalculatorBench(Settings stored = {}) {
         seedHomeFolder(home.path(), shippedData());
+        stored.ComPort[0] = 1;
         test::writeAll(home / "AFConfig.qmi", configText(stored));
+        program.link.attachPort(port);
         window = std::make_unique<ui::MainWindow>(program);
         dialogs.setParent(window.get());
         program.start({});
@@ -81,6 +89,11 @@ class CalculatorWindowTest : public QObject {
         ui::CalculatorWindow* calc = b.open("mnuLobetrackerTemplates");
         QVERIFY(calc);
         const ui::CalculatorControls& c = calc->controls();
+        // The table shows what the logger holds.
+        const QString first = QString::fromStdString(b.logger.templates().front().name);
+        QVERIFY(!first.isEmpty());
+        QVERIFY2(c.table->toPlainText().contains(first), qPrintable(c.table->toPlainText()));
+        QCOMPARE(c.edits[2]->text(), first);
         c.choices[1]->setFocus();
         QTRY_COMPARE(focused(), static_cast<QWidget*>(c.choices[1]));
         const struct {
@@ -108,6 +121,8 @@ class CalculatorWindowTest : public QObject {
         const ui::CalculatorControls& c = calc->controls();
         c.edits[2]->setFocus();
         QTRY_VERIFY(c.edits[2]->hasFocus());
+        // The logger's name is selected, so typing replaces it.
+        QTRY_COMPARE(c.edits[2]->selectedText(), c.edits[2]->text());
         QTest::keyClicks(c.edits[2], QStringLiteral("Street roller cam 1"));
         QTest::keyClick(c.edits[2], Qt::Key_Return);
         QTest::keyClicks(c.edits[3], QStringLiteral("1.5"));
