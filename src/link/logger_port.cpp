@@ -41,9 +41,13 @@ std::string portOpenErrorText(int portNumber, const PortOpenError& error) {
     }
     case Reason::NotFound:
         return port + "no such device.  Is the logger plugged in?";
-    case Reason::PermissionDenied:
-        return port + "permission denied.  Add your user to the group 'dialout' (sudo adduser "
-                      "$USER dialout), then log out and in again.";
+    case Reason::PermissionDenied: {
+        // Serial devices usually belong to "dialout"; a udev rule may pick another group.
+        const std::string group = error.group.empty() ? "dialout" : error.group;
+        return port + "permission denied.  Only members of the group '" + group +
+               "' may open it: add your user to that group (sudo adduser $USER " + group +
+               "), then log out and log in again.";
+    }
     case Reason::Busy:
         return port + "the device is busy; another program has it open.";
     case Reason::Other:
