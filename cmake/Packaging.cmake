@@ -44,13 +44,20 @@ if(LOBETRACKER_MAN_PAGES)
     while(man_programs)
         list(POP_FRONT man_programs program summary)
         set(page "${PROJECT_BINARY_DIR}/man/${program}.1")
+        # Sections --help does not tell: the port permission (not for the
+        # simulator, which makes its own device) and the other pages.
+        set(includes "${packaging_dir}/man/see-also.h2m")
+        if(NOT program STREQUAL "lobetracker-sim")
+            list(PREPEND includes "${packaging_dir}/man/serial-port.h2m")
+        endif()
+        list(TRANSFORM includes PREPEND "--include=" OUTPUT_VARIABLE include_options)
         add_custom_command(OUTPUT "${page}.gz"
             COMMAND ${CMAKE_COMMAND} -E make_directory "${PROJECT_BINARY_DIR}/man"
             COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
                 "${HELP2MAN}" --no-info --section=1 "--name=${summary}"
-                "--output=${page}" "$<TARGET_FILE:${program}>"
+                ${include_options} "--output=${page}" "$<TARGET_FILE:${program}>"
             COMMAND gzip -9nf "${page}"
-            DEPENDS ${program}
+            DEPENDS ${program} ${includes}
             COMMENT "Man page of ${program}"
             VERBATIM)
         list(APPEND man_pages "${page}.gz")
