@@ -50,6 +50,15 @@ tar -C "$root" -xzf "$base"
 mount -t proc proc "$root/proc"
 mount -t devpts devpts "$root/dev/pts" -o newinstance,ptmxmode=0666 || true
 cp /etc/resolv.conf "$root/etc/resolv.conf"
+# As an installed Debian 12 has them: its updates and security updates; and no
+# service that a dependency brings may start inside the chroot.
+cat >"$root/etc/apt/sources.list" <<EOF
+deb $mirror bookworm main
+deb $mirror bookworm-updates main
+deb ${DEBIAN_SECURITY_MIRROR:-http://deb.debian.org/debian-security} bookworm-security main
+EOF
+printf '#!/bin/sh\nexit 101\n' >"$root/usr/sbin/policy-rc.d"
+chmod 755 "$root/usr/sbin/policy-rc.d"
 cp "$deb" "$root/tmp/"
 package="/tmp/$(basename "$deb")"
 
@@ -99,6 +108,12 @@ config="$(as_tester lobetracker-cli --home /tmp/h config || true)"
 check "lobetracker-cli config against a new home folder prints the settings" \
     grep -q '^ComPort(0) = ' <<<"$config"
 check "the new home folder belongs to the user" test "$(in_root stat -c %U /tmp/h)" = tester
+# The window on Qt's offscreen platform: still running when stopped after a
+# few seconds means its libraries and platform plugin were all found.
+window_status=0
+as_tester timeout 5 env QT_QPA_PLATFORM=offscreen lobetracker --home /tmp/w \
+    >"$work/window.log" 2>&1 || window_status=$?
+check "the window program starts and keeps running" test "$window_status" -eq 124
 for page in lobetracker lobetracker-cli lobetracker-sim; do
     check "man -w $page" in_root man -w "$page"
 done
