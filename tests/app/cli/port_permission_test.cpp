@@ -1,7 +1,9 @@
 // A serial device that exists but that the user may not open: the tool says
-// which group may open it and how to join that group, and fails.
+// which group may open it and how to join that group, when it opens the
+// logger's port (and fails) and when it probes every port number.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fcntl.h>
 #include <grp.h>
 #include <pwd.h>
@@ -10,6 +12,7 @@
 #include <unistd.h>
 
 #include "cli_runner.h"
+#include "core/text_lines.h"
 #include "support/temp_folder.h"
 
 namespace lt::test {
@@ -107,6 +110,21 @@ TEST(PortPermission, ARefusedDeviceNamesTheGroupThatMayOpenIt) {
             c.says + "' may open it: add your user to that group (sudo adduser $USER " + c.says +
             "), then log out and log in again.";
         EXPECT_NE(run.out.find(expected), std::string::npos) << run.out << run.err;
+
+        // The probe of every port number: the refused device is named with its group.
+        const CliRun probe =
+            user.run({"--home", home.path().string(), "--port", "1=" + pty.device(), "ports"},
+                     home.path().string());
+        EXPECT_EQ(probe.status, 0) << probe.err;
+        const std::vector<std::string> lines = splitLines(probe.out);
+        const auto line = std::find_if(lines.begin(), lines.end(), [&](const std::string& l) {
+            return l.find("Com Port 1 (" + pty.device() + ")") != std::string::npos;
+        });
+        ASSERT_NE(line, lines.end()) << probe.out;
+        EXPECT_TRUE(line->starts_with("Permission denied for ")) << *line;
+        EXPECT_NE(line->find(".  Only members of the group '" + c.says + "' may open"),
+                  std::string::npos)
+            << *line;
     }
 }
 
