@@ -64,10 +64,12 @@ bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
 
 # The .deb, from a Release build of the three programs and their man pages
-# only: installing does not wait for the tests to build.
+# only: installing does not wait for the tests to build. -O2 as Debian builds
+# its packages (GCC 12's -O3 also warns falsely of overlapping copies).
 package:
 	@scripts/install-deps.sh --packaging
 	cmake -S . -B $(RELEASE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DLOBETRACKER_BENCH=OFF \
+	    '-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG' \
 	    -DLOBETRACKER_MAN_PAGES=ON -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON \
 	    -DLOBETRACKER_WERROR=$(WERROR)
 	cmake --build $(RELEASE_BUILD) -j $(JOBS) \
