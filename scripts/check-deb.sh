@@ -42,9 +42,14 @@ unmount_all() {
         mountpoint -q "$root/$m" && umount "$root/$m" || true
     done
 }
-trap unmount_all EXIT
-unmount_all
-rm -rf "$root"
+# The chroot goes when the check ends (its logs stay in build/check-deb);
+# never while something is still mounted in it.
+remove_root() {
+    unmount_all
+    mountpoint -q "$root/proc" || mountpoint -q "$root/dev/pts" || rm -rf --one-file-system "$root"
+}
+trap remove_root EXIT
+remove_root
 mkdir -p "$root"
 tar -C "$root" -xzf "$base"
 mount -t proc proc "$root/proc"
