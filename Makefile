@@ -2,11 +2,13 @@
 BUILD       ?= build
 ASAN_BUILD  ?= build-asan
 CLANG_BUILD ?= build-clang
+RELEASE_BUILD ?= build-release
 JOBS        ?= $(shell nproc)
 # Warnings are errors where CI runs (it sets CI=true), warnings elsewhere.
 WERROR      ?= $(if $(CI),ON,OFF)
 
-.PHONY: all deps build check test test-asan test-clang check-format format demo bench clean
+.PHONY: all deps build check test test-asan test-clang check-format format demo bench clean \
+	package check-deb
 
 all: build
 
@@ -61,5 +63,23 @@ demo: build
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
 
+# The .deb, from a Release build of the three programs and their man pages
+# only: installing does not wait for the tests to build. -O2 as Debian builds
+# its packages (GCC 12's -O3 also warns falsely of overlapping copies).
+package:
+	@scripts/install-deps.sh --packaging
+	cmake -S . -B $(RELEASE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DLOBETRACKER_BENCH=OFF \
+	    '-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG' \
+	    -DLOBETRACKER_MAN_PAGES=ON -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON \
+	    -DLOBETRACKER_WERROR=$(WERROR)
+	cmake --build $(RELEASE_BUILD) -j $(JOBS) \
+	    --target lobetracker lobetracker-cli lobetracker-sim man_pages
+	cd $(RELEASE_BUILD) && cpack -G DEB
+
+# Installs the .deb on a fresh Debian 12 chroot, runs it and removes it (slow
+# the first time: debootstrap; as root, or through sudo).
+check-deb: package
+	@scripts/check-deb.sh
+
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(CLANG_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(CLANG_BUILD) $(RELEASE_BUILD)

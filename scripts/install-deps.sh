@@ -2,7 +2,8 @@
 # Installs the Debian packages that building, testing and the demo need,
 # only those that are missing. --screenshots adds what scripts/screenshot.sh needs
 # (and pdftoppm, to look at a printed page), --clang the compiler of
-# `make test-clang`, --format the layout check of CI.
+# `make test-clang`, --format the layout check of CI, --packaging what
+# `make package` and `make check-deb` need.
 set -euo pipefail
 
 packages=(
@@ -21,6 +22,10 @@ for extra in "$@"; do
         --clang) packages+=(clang) ;;
         # `make format` and `make check-format`.
         --format) packages+=(clang-format git) ;;
+        # The man pages, the .deb's computed dependencies, the validators of the
+        # desktop entry and metadata, and a fresh Debian to install the .deb in.
+        --packaging) packages+=(help2man dpkg-dev file desktop-file-utils appstream debootstrap
+                                debian-archive-keyring librsvg2-bin) ;;
         *) echo "install-deps.sh: unknown option $extra" >&2; exit 2 ;;
     esac
 done

@@ -19,7 +19,9 @@ const char* kUsage =
     "usage: lobetracker-sim [--scenario FILE] [--log FILE] [options]\n"
     "Serves a simulated Logvane Micro on a pseudo-terminal and prints its device path.\n"
     "A scenario file holds the same options, one a line (\"#\" starts a comment).\n"
-    "Options:\n";
+    "Options:\n"
+    "  -h, --help  prints this text\n"
+    "  --version   prints the program's version\n";
 
 std::string readFile(const std::string& path, bool& ok) {
     std::ifstream in(path, std::ios::binary);
@@ -45,6 +47,10 @@ int parseArguments(int argc, char** argv, ScenarioSetup& setup, std::string& log
         std::string arg = argv[i];
         if (arg == "--help" || arg == "-h") {
             std::cout << kUsage << lt::sim::scenarioOptionsHelp();
+            return 0;
+        }
+        if (arg == "--version") {
+            std::cout << "lobetracker-sim " << LOBETRACKER_VERSION << "\n";
             return 0;
         }
         if (arg.rfind("--", 0) != 0) {

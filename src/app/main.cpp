@@ -1,5 +1,6 @@
 // lobetracker: the window program.
 #include <QApplication>
+#include <QIcon>
 
 #include <iostream>
 
@@ -41,6 +42,9 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lobetracker"));
     QApplication::setApplicationVersion(QString::fromStdString(lt::programVersion()));
+    // The installed desktop entry and icon; without them, Qt's default icon.
+    QApplication::setDesktopFileName(QStringLiteral(LOBETRACKER_APP_ID));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("lobetracker")));
     const std::string problems = lt::seedHomeFolder(home, lt::shippedData());
     if (!problems.empty())
         std::cerr << problems;

@@ -83,6 +83,9 @@ struct PortOpenError {
     Reason reason = Reason::Other;
     std::string device;      // the device the number stands for; empty with NoDevice
     std::string description; // the system's own words
+    // With PermissionDenied: the group whose members may open the device, empty
+    // when none may. Initialised, so brace lists without it stay warning-free.
+    std::string group = {};
 };
 
 class SerialPort {

@@ -24,8 +24,8 @@ void LoggerLink::SetLoggerTimeSub(std::int16_t JustCheckingFlag, std::string& Te
 void LoggerLink::ChooseComPort() {
     lt::ChooseComPort(context_);
 }
-std::vector<int> LoggerLink::probeComPorts() {
-    return lt::probeComPorts(context_);
+std::vector<int> LoggerLink::probeComPorts(std::vector<RefusedPort>* refused) {
+    return lt::probeComPorts(context_, refused);
 }
 void LoggerLink::PID() {
     lt::PID(context_);

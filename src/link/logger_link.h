@@ -34,7 +34,7 @@ class LoggerLink {
     void SetLoggerTimeSub(std::int16_t JustCheckingFlag, std::string& TempTime,
                           std::string& TempDate, std::int16_t DontAsk);
     void ChooseComPort();
-    std::vector<int> probeComPorts();
+    std::vector<int> probeComPorts(std::vector<RefusedPort>* refused = nullptr);
     // The device behind a port number, as the attached port maps it.
     std::string portDevice(int portNumber) const { return context_.port->deviceName(portNumber); }
     void PID();

@@ -27,6 +27,22 @@ std::string portNotValidText(int portNumber) {
     return "Com Port " + numberText(portNumber) + " is not valid.  " + PortProblemsText();
 }
 
+namespace {
+
+// Serial devices usually belong to "dialout"; a udev rule may pick another group.
+std::string groupOrDialout(const PortOpenError& error) {
+    return error.group.empty() ? "dialout" : error.group;
+}
+
+// Group membership is read at login, hence the logging in again.
+std::string joinGroupAdvice(const std::string& group, bool several) {
+    return "Only members of the group '" + group + "' may open " + (several ? "them" : "it") +
+           ": add your user to that group (sudo adduser $USER " + group +
+           "), then log out and log in again.";
+}
+
+} // namespace
+
 std::string portOpenErrorText(int portNumber, const PortOpenError& error) {
     const std::string n = trimmedNumberText(portNumber);
     const std::string port = error.device.empty() ? "Com Port " + n + ": "
@@ -42,14 +58,40 @@ std::string portOpenErrorText(int portNumber, const PortOpenError& error) {
     case Reason::NotFound:
         return port + "no such device.  Is the logger plugged in?";
     case Reason::PermissionDenied:
-        return port + "permission denied.  Add your user to the group 'dialout' (sudo adduser "
-                      "$USER dialout), then log out and in again.";
+        return port + "permission denied.  " + joinGroupAdvice(groupOrDialout(error), false);
     case Reason::Busy:
         return port + "the device is busy; another program has it open.";
     case Reason::Other:
         break;
     }
     return port + error.description + ".";
+}
+
+std::vector<std::string> portPermissionLines(const std::vector<RefusedPort>& refused) {
+    // The groups in the order they first appear, each with its ports.
+    std::vector<std::pair<std::string, std::vector<const RefusedPort*>>> groups;
+    for (const RefusedPort& r : refused) {
+        if (r.error.reason != PortOpenError::Reason::PermissionDenied)
+            continue;
+        const std::string group = groupOrDialout(r.error);
+        auto it = std::find_if(groups.begin(), groups.end(),
+                               [&](const auto& g) { return g.first == group; });
+        if (it == groups.end())
+            it = groups.insert(groups.end(), {group, {}});
+        it->second.push_back(&r);
+    }
+    std::vector<std::string> lines;
+    for (const auto& [group, ports] : groups) {
+        std::string names;
+        for (std::size_t i = 0; i < ports.size(); ++i) {
+            const char* separator = i == 0 ? "" : i + 1 == ports.size() ? " and " : ", ";
+            names += separator + ("Com Port " + trimmedNumberText(ports[i]->number)) + " (" +
+                     ports[i]->error.device + ")";
+        }
+        lines.push_back("Permission denied for " + names + ".  " +
+                        joinGroupAdvice(group, ports.size() > 1));
+    }
+    return lines;
 }
 
 LoggerPort::LoggerPort(SerialPort& port, Settings& settings, HostServices host)

@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/host.h"
 #include "state/host_services.h"
@@ -21,6 +22,15 @@ std::string portNotValidText(int portNumber);
 // The line added to it: the device the number stands for and why it did not
 // open, with what the user can do about it.
 std::string portOpenErrorText(int portNumber, const PortOpenError& error);
+
+// A port number that did not open, and why.
+struct RefusedPort {
+    int number = 0;
+    PortOpenError error;
+};
+// For the ports refused for lack of permission: one line per group that may
+// open them, naming the ports and how to join the group; none when no port was.
+std::vector<std::string> portPermissionLines(const std::vector<RefusedPort>& refused);
 
 class LoggerPort {
   public:

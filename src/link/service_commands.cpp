@@ -6,12 +6,16 @@
 
 namespace lt {
 
-std::vector<int> probeComPorts(LinkContext& link) {
+std::vector<int> probeComPorts(LinkContext& link, std::vector<RefusedPort>* refused) {
     std::vector<int> opened;
     for (int n = 1; n <= 16; ++n) {
         link.port->close();
-        if (!link.port->open(n, kLoggerPortSettings))
+        if (const std::optional<PortOpenError> error = link.port->open(n, kLoggerPortSettings)) {
+            if (refused)
+                refused->push_back({n, *error});
+        } else {
             opened.push_back(n);
+        }
         link.host.events.processEvents();
     }
     return opened;
@@ -39,13 +43,18 @@ void ChooseComPort(LinkContext& link) {
                  "This may take 10-20 seconds.");
     link.busy(true);
     link.host.events.processEvents();
-    const std::vector<int> opened = probeComPorts(link);
+    std::vector<RefusedPort> refused;
+    const std::vector<int> opened = probeComPorts(link, &refused);
     std::string report =
         "\r\rAvailable Com Ports on this computer appear to be:\r\r   " + portListText(opened);
     // Which device each number is, as this computer maps them.
     const std::vector<std::string> devices = portDeviceLines(opened, *link.port);
     for (std::size_t i = 0; i < devices.size(); ++i)
         report += (i == 0 ? "\r\r" : "\r") + devices[i];
+    // A device that is there but refused: the user can do something about it.
+    const std::vector<std::string> denied = portPermissionLines(refused);
+    for (std::size_t i = 0; i < denied.size(); ++i)
+        report += (i == 0 ? "\r\r" : "\r") + denied[i];
     link.busy(false);
 
     std::int16_t& comPort = link.settings.ComPort[0];

@@ -9,7 +9,8 @@
 namespace lt {
 
 // The port numbers from 1 to 16 that open; the last one that opened stays open.
-std::vector<int> probeComPorts(LinkContext& link);
+// The others, with why, go to `refused` when given.
+std::vector<int> probeComPorts(LinkContext& link, std::vector<RefusedPort>* refused = nullptr);
 // ", 1, 3" style list of the probe, or "No Com Ports appear to be available".
 std::string portListText(const std::vector<int>& ports);
 // " 1 = /dev/ttyACM0" for each port of the probe, one a line (CR between).

@@ -5,8 +5,11 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <grp.h>
 #include <poll.h>
+#include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 #include "core/lenient_parse.h"
 #include "core/text_lines.h"
@@ -46,6 +49,21 @@ LineSettings parseSettings(std::string_view text) {
     return s;
 }
 
+// The group whose members may read and write the device; empty when the
+// group has no such right or no name.
+std::string groupThatMayOpen(const std::string& device) {
+    struct stat status {};
+    if (::stat(device.c_str(), &status) != 0 ||
+        (status.st_mode & (S_IRGRP | S_IWGRP)) != (S_IRGRP | S_IWGRP))
+        return {};
+    std::vector<char> buffer(16384);
+    struct group entry {};
+    struct group* found = nullptr;
+    if (::getgrgid_r(status.st_gid, &entry, buffer.data(), buffer.size(), &found) != 0 || !found)
+        return {};
+    return found->gr_name;
+}
+
 // Why the device would not open, asked of the system directly: QSerialPort
 // folds "busy" and "permission denied" into one error.
 PortOpenError openErrorOf(const std::string& device, const QSerialPort& port) {
@@ -72,6 +90,7 @@ PortOpenError openErrorOf(const std::string& device, const QSerialPort& port) {
     case EACCES:
     case EPERM:
         error.reason = PortOpenError::Reason::PermissionDenied;
+        error.group = groupThatMayOpen(device);
         break;
     case EBUSY:
         error.reason = PortOpenError::Reason::Busy;

@@ -59,9 +59,15 @@ TEST(OpenLoggerPort, ReasonLine) {
     } cases[] = {
         {{Reason::NotFound, "/dev/ttyACM0", "No such file or directory"},
          "Com Port 2 is /dev/ttyACM0: no such device.  Is the logger plugged in?"},
-        {{Reason::PermissionDenied, "/dev/ttyACM0", "Permission denied"},
-         "Com Port 2 is /dev/ttyACM0: permission denied.  Add your user to the group 'dialout' "
-         "(sudo adduser $USER dialout), then log out and in again."},
+        {{Reason::PermissionDenied, "/dev/ttyACM0", "Permission denied", "uucp"},
+         "Com Port 2 is /dev/ttyACM0: permission denied.  Only members of the group 'uucp' may "
+         "open it: add your user to that group (sudo adduser $USER uucp), then log out and log "
+         "in again."},
+        // A device whose group may not open it either: the usual group of serial devices.
+        {{Reason::PermissionDenied, "/dev/ttyUSB0", "Permission denied", ""},
+         "Com Port 2 is /dev/ttyUSB0: permission denied.  Only members of the group 'dialout' "
+         "may open it: add your user to that group (sudo adduser $USER dialout), then log out "
+         "and log in again."},
         {{Reason::Busy, "/dev/ttyUSB1", "Device or resource busy"},
          "Com Port 2 is /dev/ttyUSB1: the device is busy; another program has it open."},
         {{Reason::Other, "/dev/ttyS0", "Input/output error"},

@@ -12,11 +12,14 @@ int runPorts(CliContext& context, const std::vector<std::string>&) {
     program.readConfig();
     const auto port = attachLoggerPort(context);
     LoggerLink& link = program.link;
-    const std::vector<int> opened = link.probeComPorts();
+    std::vector<RefusedPort> refused;
+    const std::vector<int> opened = link.probeComPorts(&refused);
     port->close();
     context.out << "Available Com Ports on this computer appear to be:\n   " << portListText(opened)
                 << '\n';
     for (const std::string& line : portDeviceLines(opened, *port))
+        context.out << line << '\n';
+    for (const std::string& line : portPermissionLines(refused))
         context.out << line << '\n';
     context.out << "Com Port setting: " << trimmedNumberText(program.settings.ComPort[0]) << '\n';
     return 0;

@@ -59,6 +59,9 @@ TEST(CommandLine, HelpAndVersionNeedNoDisplayAndCreateNothing) {
         EXPECT_EQ(run.out, std::string(program.name) + " " LOBETRACKER_VERSION "\n");
         EXPECT_TRUE(user.untouched()) << program.name;
     }
+    const CliRun sim = runProgram(LOBETRACKER_SIM, {"--version"});
+    EXPECT_EQ(sim.status, 0);
+    EXPECT_EQ(sim.out, "lobetracker-sim " LOBETRACKER_VERSION "\n");
 }
 
 TEST(CommandLine, UnknownOptionsGetTheUsageAndCreateNothing) {
