@@ -125,7 +125,11 @@ void CalculatorWindow::inputLeft(int k) {
 }
 
 void CalculatorWindow::showPage() {
+    const bool footerShown = !controls_.footer->isHidden();
     showCalculatorModel(controls_, page_.model());
+    // Without the printed footer the window goes back to its own height.
+    if (footerShown && controls_.footer->isHidden())
+        adjustSize();
 }
 
 void CalculatorWindow::focusInput(int index) {
