@@ -72,6 +72,23 @@ class CalcPageFixture {
         return page->leaveInput(index);
     }
 
+    // Types a value the input refuses: one warning with this text, the old
+    // text back and the focus on the input again.
+    void expectRefused(std::int16_t kind, int index, const std::string& typed,
+                       const std::string& warning) {
+        open(kind);
+        const std::string before = input(index).text;
+        dialogs.messages.clear();
+        view.focused.clear();
+        EXPECT_FALSE(type(index, typed)) << typed;
+        ASSERT_EQ(dialogs.messages.size(), 1u) << typed;
+        EXPECT_EQ(dialogs.messages[0].text, warning);
+        EXPECT_EQ(dialogs.messages[0].title, "Warning");
+        EXPECT_EQ(dialogs.messages[0].icon, Icon::Exclamation);
+        EXPECT_EQ(input(index).text, before);
+        EXPECT_EQ(view.focused, std::vector<int>{index});
+    }
+
     const CalcInputControl& input(int index) const {
         return page->model().inputs[static_cast<std::size_t>(index)];
     }

@@ -94,17 +94,8 @@ TEST_F(SettingsPage, AValueOutsideItsLimitsIsRefusedWithTheWholeOfAPointZeroZero
         {2, "abc", "Sensor Range (psi) = 0.  Value must be between 50 and 300 ."},
         {11, "0.5", "Stroke (in) = .5.  Value must be between 1 and 8 ."},
     };
-    for (const Case& c : cases) {
-        open(kCalcCRSettings);
-        const std::string before = input(c.input).text;
-        dialogs.messages.clear();
-        view.focused.clear();
-        EXPECT_FALSE(type(c.input, c.typed)) << c.typed;
-        ASSERT_EQ(dialogs.messages.size(), 1u) << c.typed;
-        EXPECT_EQ(dialogs.messages[0].text, c.warning);
-        EXPECT_EQ(input(c.input).text, before);
-        EXPECT_EQ(view.focused, std::vector<int>{c.input});
-    }
+    for (const Case& c : cases)
+        expectRefused(kCalcCRSettings, c.input, c.typed, c.warning);
     EXPECT_TRUE(type(3, "20"));
     EXPECT_TRUE(type(3, "20.001"));
 }

@@ -113,17 +113,7 @@ TEST_F(TemplatesPage, AValueOutsideItsLimitsIsRefusedAndTheOldOneComesBack) {
         {5, "-.01", "Intake Lash (in) = -.010.  Value must be between 0 and 0.1 ."},
     };
     for (const Case& c : cases) {
-        open(kCalcTemplates);
-        const std::string before = input(c.input).text;
-        dialogs.messages.clear();
-        view.focused.clear();
-        EXPECT_FALSE(type(c.input, c.typed)) << c.typed;
-        ASSERT_EQ(dialogs.messages.size(), 1u) << c.typed;
-        EXPECT_EQ(dialogs.messages[0].text, c.warning);
-        EXPECT_EQ(dialogs.messages[0].title, "Warning");
-        EXPECT_EQ(dialogs.messages[0].icon, Icon::Exclamation);
-        EXPECT_EQ(input(c.input).text, before);
-        EXPECT_EQ(view.focused, std::vector<int>{c.input});
+        expectRefused(kCalcTemplates, c.input, c.typed, c.warning);
         EXPECT_EQ(page->LoggerTemplates[1], logger[1]) << c.typed;
     }
     // At the limit is inside.
