@@ -114,6 +114,13 @@ PassEnd Upload::profilePass(LoggerPort& line, std::string& buffer, std::string& 
         NextFileName.clear();
         return PassEnd::Ended;
     }
+    // Without its TDC line the reply is no profile (line noise, another
+    // device on the port): saved, it would stand for the records' cam.
+    if (!containsNoCase(buffer, "TDC[")) {
+        link_.host.dialogs.show(kNoProfileInReply);
+        NextFileName.clear();
+        return PassEnd::Ended;
+    }
     const std::filesystem::path folder = link_.folder.root / kCamProfilesFolder;
     if (const std::optional<FileError> error =
             saveUploadedProfile(folder, buffer, NextFileName, DoMatch)) {

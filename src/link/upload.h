@@ -11,6 +11,9 @@ namespace lt {
 
 inline constexpr int kMaxNewRecords = 10;
 inline constexpr const char* kRawCaptureFile = "TCFiles/TempRAW.txt";
+inline constexpr const char* kNoProfileInReply =
+    "The logger's reply held no cam profile (no TDC line), so no profile file was saved.  The "
+    "records that follow are read without one.";
 
 // How an upload ended, for a caller that must tell a failure from the rest.
 enum class UploadResult {

@@ -2,6 +2,7 @@
 // no saved record is lost.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "link/logger_port.h"
@@ -134,6 +135,27 @@ TEST(UploadFaults, ReplyOverTheSizeLimitIsCutAndProcessed) {
     EXPECT_LT(size, 100000u + 5000u);
     EXPECT_EQ(bench.records.NumCamRecords(), 1) << "the records pass opens the port again";
     EXPECT_GE(bench.port.openCount(), 2);
+}
+
+TEST(UploadFaults, AProfileReplyWithoutItsTdcLineIsNoProfileFile) {
+    LinkBench bench(LinkBench::scenario(2));
+    TamperingPort cable(bench.port);
+    // The profile comes, but its TDC line does not read as one.
+    cable.rewrite = [](const std::string& sent, const std::string& received) {
+        std::string chunk = received;
+        if (sent.find("OR1\r") == std::string::npos)
+            std::replace(chunk.begin(), chunk.end(), '[', '(');
+        return chunk;
+    };
+    bench.link.attachPort(cable);
+    EXPECT_EQ(bench.link.ReadDataFromLogger(), UploadResult::Ended);
+    const std::vector<std::string> texts = bench.dialogs.texts();
+    ASSERT_FALSE(texts.empty());
+    EXPECT_EQ(texts.front(), kNoProfileInReply);
+    EXPECT_FALSE(fs::exists(bench.profiles() / "CP0000000.txt"));
+    ASSERT_EQ(bench.records.NumCamRecords(), 2);
+    for (int r = 1; r <= 2; ++r)
+        EXPECT_EQ(bench.records.record(r).fields[field::ProfileFile], "") << r;
 }
 
 TEST(UploadFaults, NoiseBeforeTheReplies) {
