@@ -66,9 +66,9 @@ class CalculatorPage {
     const CalculatorModel& model() const { return model_; }
     std::int16_t kind() const { return CalcKind_; }
     // The shown table of the templates page, from the logger.
-    LiftTemplates LoggerTemplates{};
+    LiftTemplates LoggerTemplates;
     // From the templates file on this computer.
-    LiftTemplates ComputerTemplates{};
+    LiftTemplates ComputerTemplates;
 
   private:
     void layOut(const CalcDefinition& definition);

@@ -19,7 +19,7 @@ std::string oneLine(std::string field) {
 } // namespace
 
 LiftTemplates readTemplatesFile(const std::filesystem::path& path) {
-    LiftTemplates templates{};
+    LiftTemplates templates;
     const std::optional<std::string> bytes = readFileBytes(path);
     if (!bytes)
         return templates;

@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 
 // What the simulator started without options holds.
 LiftTemplates simulatorTemplates() {
-    LiftTemplates templates{};
+    LiftTemplates templates;
     const sim::LoggerScenario scenario = sim::buildScenario(sim::ScenarioSetup{});
     for (int n = 1; n <= kTemplateCount; ++n) {
         const sim::LoggerTemplate& t = scenario.templates[n - 1];

@@ -77,7 +77,7 @@ TEST(TemplateReply, CutsTheNameAndTheFourItems) {
 TEST(LoggerTemplates, ReadsTwelveWithTheLabelCountingAndHidesThePanel) {
     LinkBench bench(withTemplates());
     PanelWatch watch(bench);
-    LiftTemplates templates{};
+    LiftTemplates templates;
     templates[0] = {"SLOT 0", "kept", "", "", ""};
     EXPECT_EQ(bench.link.TransferTemplates(templates, 0), 0);
 
@@ -118,7 +118,7 @@ TEST(LoggerTemplates, ItemsShorterThanSixCharactersKeepTheEarlierText) {
         SCOPED_TRACE(c.logger);
         LinkBench bench(
             withTemplates([&](sim::LoggerScenario& s) { s.templates[3].IR = c.logger; }));
-        LiftTemplates templates{};
+        LiftTemplates templates;
         templates[4][kIntakeRockerRatio] = c.earlier;
         bench.link.TransferTemplates(templates, 0);
         EXPECT_EQ(templates[4][kIntakeRockerRatio], c.after);
@@ -129,7 +129,7 @@ TEST(LoggerTemplates, ItemsShorterThanSixCharactersKeepTheEarlierText) {
 TEST(LoggerTemplates, AReplyWithoutExhaustLashLeavesTheWholeTemplate) {
     LinkBench bench(
         withTemplates({}, [](sim::ScenarioSetup& s) { s.faults.templateWithoutEL = 5; }));
-    LiftTemplates templates{};
+    LiftTemplates templates;
     const LiftTemplate mine{"MINE", "a", "b", "c", "d"};
     templates[5] = mine;
     EXPECT_EQ(bench.link.TransferTemplates(templates, 0), 0);
@@ -147,7 +147,7 @@ TEST(LoggerTemplates, NoReplyEndsTheReadingKeepingWhatCameSoFar) {
     };
     bench.link.attachPort(cable);
     PanelWatch watch(bench);
-    LiftTemplates templates{};
+    LiftTemplates templates;
     templates[4] = {"MINE", "a", "b", "c", "d"};
     EXPECT_EQ(bench.link.TransferTemplates(templates, 0), 1);
     EXPECT_EQ(bench.dialogs.texts(), std::vector<std::string>{portNotValidText(1)});
@@ -166,7 +166,7 @@ TEST(LoggerTemplates, APortThatDoesNotOpenSendsNothing) {
         cable.openError = PortOpenError{PortOpenError::Reason::Busy, "/dev/ttyACM0", "busy"};
         bench.link.attachPort(cable);
         PanelWatch watch(bench);
-        LiftTemplates templates{};
+        LiftTemplates templates;
         templates[2][kTemplateName] = "CHANGED";
         EXPECT_EQ(bench.link.TransferTemplates(templates, saveFlag), 1);
         ASSERT_EQ(bench.dialogs.messages.size(), 1u);
@@ -178,7 +178,7 @@ TEST(LoggerTemplates, APortThatDoesNotOpenSendsNothing) {
 
 // Reads the logger's templates, as the editor does before a save.
 LiftTemplates readFirst(LinkBench& bench) {
-    LiftTemplates templates{};
+    LiftTemplates templates;
     EXPECT_EQ(bench.link.TransferTemplates(templates, 0), 0);
     return templates;
 }

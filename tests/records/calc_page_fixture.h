@@ -104,7 +104,7 @@ class CalcPageFixture {
     CountingEventPump events;
     VirtualClock clock;
     RecordingCalculatorView view;
-    LiftTemplates logger{};
+    LiftTemplates logger;
     std::int16_t loggerError = 0;
     std::vector<Transfer> transfers;
     std::function<void()> duringTransfer;

@@ -6,7 +6,7 @@ namespace lt {
 namespace {
 
 TEST(TemplateTableText, HeadingEmptyLineThenTwelvePaddedRows) {
-    LiftTemplates templates{};
+    LiftTemplates templates;
     templates[0] = {"SLOT ZERO", "9", "9", "9", "9"}; // never shown
     templates[1] = {"HYD 1.5", "1.50", "1.50", "0.000", "0.000"};
     templates[7] = {"SOLID", "1.600", "1.600", ".016", ".018"};
@@ -33,7 +33,7 @@ TEST(TemplateTableText, TextsLongerThanTheirColumnAreKeptWhole) {
          "X" + std::string(19, ' ') + "1234567891234567890" + std::string(9, ' ') + " .5      "},
     };
     for (const Case& c : cases) {
-        LiftTemplates templates{};
+        LiftTemplates templates;
         templates[12] = c.fields;
         EXPECT_EQ(templateTableText(templates)[13], c.line) << c.fields[0];
     }

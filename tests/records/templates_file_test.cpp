@@ -16,7 +16,7 @@ using test::TempFolder;
 using test::writeAll;
 
 LiftTemplates sampleTemplates() {
-    LiftTemplates templates{};
+    LiftTemplates templates;
     for (int slot = 0; slot <= kTemplateCount; ++slot)
         templates[slot] = {"Cam " + std::to_string(slot), "1.500", "1.600", " .010", "0.012"};
     templates[3][kTemplateName] = " Roller, \"solid\" "; // blanks, comma and quotes kept

@@ -103,7 +103,7 @@ class WindowLinkTest : public QObject {
             if (panel.isVisible() && (shown.empty() || shown.back() != label))
                 shown.push_back(label);
         };
-        LiftTemplates templates{};
+        LiftTemplates templates;
         QCOMPARE(f.program.link.TransferTemplates(templates, 0), std::int16_t(0));
         f.events.onEvents = nullptr;
         QCOMPARE(int(shown.size()), 12);

@@ -61,7 +61,7 @@ int runTemplates(CliContext& context, const std::vector<std::string>& arguments)
             return kCannotRun;
     }
     const auto port = attachLoggerPort(context);
-    LiftTemplates read{};
+    LiftTemplates read;
     // A save sends what differs from the logger's templates as read just now.
     if (program.link.TransferTemplates(read, 0) == 1)
         return 1;
