@@ -6,7 +6,6 @@ namespace lt {
 
 namespace {
 
-constexpr double kReadPause = 0.05;
 constexpr double kReplyWait = 1.5;
 constexpr double kPacingStep = 0.05;
 constexpr int kWriteAttempts = 4; // paced 0.05, 0.10, 0.15 and 0.20 s
