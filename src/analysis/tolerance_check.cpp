@@ -129,7 +129,7 @@ std::string toleranceCheckText(const ToleranceCheck& check) {
         const std::string window = formatNumber(windowBottom(k), "0.000") +
                                    (top ? " - " + formatNumber(*top, "0.000") : " and up");
         const auto K = static_cast<std::size_t>(k);
-        text += window + std::string(window.size() < 13 ? 13 - window.size() : 1, ' ') +
+        text += window + std::string(window.size() < 13 ? 13 - window.size() : 0, ' ') +
                 padded(cell(check.intake.windows[K]), 13) +
                 padded(cell(check.exhaust.windows[K]), 10) + "\n";
     }
