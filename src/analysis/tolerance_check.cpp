@@ -88,16 +88,6 @@ std::string padded(const std::string& text, std::size_t width) {
     return text.size() >= width ? text + " " : std::string(width - text.size(), ' ') + text;
 }
 
-std::string verdict(const char* lobe, const LobeCheck& check, double tolerance) {
-    std::string line = std::string(lobe) + (check.pass ? "PASS" : "FAIL");
-    if (check.wholeLobe)
-        line += ": largest difference " + formatNumber(*check.wholeLobe, "0.0000") + "\" against " +
-                formatNumber(tolerance, "0.0000") + "\"";
-    else
-        line += ": nothing to compare";
-    return line + "\n";
-}
-
 } // namespace
 
 double windowBottom(int k) {
@@ -119,6 +109,16 @@ ToleranceCheck checkTolerance(const ProfilePointTable& points, double tolerance)
     return check;
 }
 
+std::string toleranceVerdict(bool intake, const ToleranceCheck& check) {
+    const LobeCheck& lobe = intake ? check.intake : check.exhaust;
+    std::string line =
+        std::string(intake ? "Intake:  " : "Exhaust: ") + (lobe.pass ? "PASS" : "FAIL");
+    if (!lobe.wholeLobe)
+        return line + ": nothing to compare";
+    return line + ": largest difference " + formatNumber(*lobe.wholeLobe, "0.0000") +
+           "\" against " + formatNumber(check.tolerance, "0.0000") + "\"";
+}
+
 std::string toleranceCheckText(const ToleranceCheck& check) {
     std::string text = "Closest match: " + matchWord(check.match.shift) + " " +
                        std::to_string(std::abs(check.match.shift)) + " deg applied\n";
@@ -136,8 +136,8 @@ std::string toleranceCheckText(const ToleranceCheck& check) {
     const std::string whole = "Whole lobe";
     text += whole + std::string(13 - whole.size(), ' ') + padded(cell(check.intake.wholeLobe), 13) +
             padded(cell(check.exhaust.wholeLobe), 10) + "\n\n";
-    text += verdict("Intake:  ", check.intake, check.tolerance);
-    text += verdict("Exhaust: ", check.exhaust, check.tolerance);
+    text += toleranceVerdict(true, check) + "\n";
+    text += toleranceVerdict(false, check) + "\n";
     return text;
 }
 

@@ -43,6 +43,10 @@ struct ToleranceCheck {
 // Both passes of the graph's points are read: the current and the baseline.
 ToleranceCheck checkTolerance(const ProfilePointTable& points, double tolerance);
 
+// "Intake:  PASS: largest difference 0.0012\" against 0.0020\"", or FAIL, or
+// "...: nothing to compare"; no line break.
+std::string toleranceVerdict(bool intake, const ToleranceCheck& check);
+
 // The table of windows and a pass or fail line per lobe, LF lines.
 std::string toleranceCheckText(const ToleranceCheck& check);
 

@@ -24,14 +24,6 @@ QString windowCaption(int k) {
                : bottom + QStringLiteral(" and up");
 }
 
-QString verdictText(const char* lobe, const LobeCheck& check) {
-    QString text =
-        QString::fromLatin1(lobe) + (check.pass ? QStringLiteral("PASS") : QStringLiteral("FAIL"));
-    if (!check.wholeLobe)
-        text += QStringLiteral(": nothing to compare");
-    return text;
-}
-
 } // namespace
 
 ToleranceCheckWindow::ToleranceCheckWindow(double tolerance, Check check, QWidget* parent)
@@ -104,8 +96,8 @@ void ToleranceCheckWindow::show(const ToleranceCheck& check) {
                         new QTableWidgetItem(
                             inches(whole ? check.exhaust.wholeLobe : check.exhaust.windows[K])));
     }
-    intake_->setText(verdictText("Intake:  ", check.intake));
-    exhaust_->setText(verdictText("Exhaust: ", check.exhaust));
+    intake_->setText(QString::fromLatin1(toleranceVerdict(true, check).c_str()));
+    exhaust_->setText(QString::fromLatin1(toleranceVerdict(false, check).c_str()));
 }
 
 QString ToleranceCheckWindow::verdict(bool intake) const {
