@@ -44,8 +44,8 @@ constexpr CliOption kCompressionOptions[] = {kRecord, {"all", None}, kFile};
 constexpr CliOption kGraphOptions[] = {kRecord,      kFile, kCrate, kShift, {"cursor", Degrees},
                                        {"png", Path}};
 constexpr CliOption kPrintOptions[] = {kRecord, kFile, kCrate, {"pdf", Path}};
-constexpr CliOption kEventsOptions[] = {kRecord, kFile,        kCrate,
-                                        kShift,  {"differences", None}, kCsv};
+constexpr CliOption kEventsOptions[] = {kRecord, kFile, kCrate, kShift, {"differences", None},
+                                        kCsv};
 constexpr CliOption kCardOptions[] = {kRecord, kFile, kCsv};
 constexpr CliOption kCheckOptions[] = {kRecord, kFile, kCrate, {"tolerance", Inches}};
 constexpr CliOption kMatchOptions[] = {kRecord, kFile, kCrate};
