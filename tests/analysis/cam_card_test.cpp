@@ -48,25 +48,24 @@ double durationAt(const sim::LobeSpec& lobe, double lift) {
     return 2 * sim::LobeShape(lobe).halfWidthAt(lift);
 }
 
-void expectLobe(const LobeCard& card, const sim::LobeSpec& spec, bool intake) {
-    const double half050 = durationAt(spec, 0.050) / 2;
-    const sim::LobeShape shape(spec);
-    EXPECT_NEAR(card.duration050.value_or(0), spec.durationAt050, 0.5);
-    EXPECT_NEAR(card.duration200.value_or(0), durationAt(spec, 0.200), 0.5);
+void expectLobe(const LobeCard& card, const sim::LobeSpec& cam, bool intake) {
+    const double half050 = durationAt(cam, 0.050) / 2;
+    const sim::LobeShape shape(cam);
+    EXPECT_NEAR(card.duration050.value_or(0), cam.durationAt050, 0.5);
+    EXPECT_NEAR(card.duration200.value_or(0), durationAt(cam, 0.200), 0.5);
     // The listing's lifts come in steps of 0.001", two crank degrees of a
     // 0.0005"/deg ramp: the flanks' 0.006" points are good to a degree each.
-    if (spec.lash / spec.rockerRatio < kAdvertisedLift) {
-        EXPECT_NEAR(card.advertisedDuration.value_or(0), durationAt(spec, 0.006), 1.5);
+    if (cam.lash / cam.rockerRatio < kAdvertisedLift) {
+        EXPECT_NEAR(card.advertisedDuration.value_or(0), durationAt(cam, 0.006), 1.5);
     } else { // the profile cannot tell where the cam passes 0.006"
         EXPECT_FALSE(card.advertisedDuration);
     }
     EXPECT_NEAR(card.camLift, shape.maxCamLift(), 0.001);
-    EXPECT_NEAR(card.valveLift.value_or(0), shape.maxCamLift() * spec.rockerRatio - spec.lash,
-                0.001);
-    EXPECT_NEAR(card.centerline.value_or(0), spec.centerline, 0.5);
+    EXPECT_NEAR(card.valveLift.value_or(0), shape.maxCamLift() * cam.rockerRatio - cam.lash, 0.001);
+    EXPECT_NEAR(card.centerline.value_or(0), cam.centerline, 0.5);
     // Intake opens before overlap TDC and closes after intake BDC; exhaust
     // opens before exhaust BDC and closes after overlap TDC.
-    const double peak = intake ? 360 + spec.centerline : 360 - spec.centerline;
+    const double peak = intake ? 360 + cam.centerline : 360 - cam.centerline;
     EXPECT_NEAR(card.opens050.value_or(0), (intake ? 360 : 180) - (peak - half050), 0.5);
     EXPECT_NEAR(card.closes050.value_or(0), peak + half050 - (intake ? 540 : 360), 0.5);
 }
