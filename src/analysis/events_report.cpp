@@ -5,6 +5,7 @@
 
 #include "core/atomic_file.h"
 #include "core/blank_trim.h"
+#include "core/csv_text.h"
 #include "core/format_pattern.h"
 #include "core/lenient_parse.h"
 #include "core/text_lines.h"
@@ -21,34 +22,33 @@ struct Flank {
     const std::vector<double>& lift;
 };
 
-void findOpenings(const Flank& f, int peak, int whichPass, int valve, EventCrossingTable& out) {
-    int n = 1;
-    for (int k = 2; k <= peak && n < kEventLevels; ++k) {
+// Levels are taken in rising order: a level is looked for only once the one
+// below it was found.
+void findOpenings(const Flank& f, int peak, std::span<const double> levels,
+                  std::vector<LevelCrossing>& out) {
+    std::size_t n = 0;
+    for (int k = 2; k <= peak && n < levels.size(); ++k) {
         const auto K = static_cast<std::size_t>(k);
-        const double level = n * kEventLevelStep;
+        const double level = levels[n];
         if (f.lift[K] >= level && level > f.lift[K - 1]) {
             const double rise = f.lift[K] - f.lift[K - 1];
             const double fraction = rise == 0 ? 1 : (level - f.lift[K - 1]) / rise;
-            const double degree = f.degree[K - 1] + fraction * (f.degree[K] - f.degree[K - 1]);
-            out.at(n, whichPass, EventCrossingTable::Opening, valve) =
-                formatNumber(degree, "####0.0");
+            out[n].opening = f.degree[K - 1] + fraction * (f.degree[K] - f.degree[K - 1]);
             ++n;
         }
     }
 }
 
-void findClosings(const Flank& f, int peak, int last, int whichPass, int valve,
-                  EventCrossingTable& out) {
-    int n = 1;
-    for (int k = last - 2; k >= peak && k >= 0 && n < kEventLevels; --k) {
+void findClosings(const Flank& f, int peak, int last, std::span<const double> levels,
+                  std::vector<LevelCrossing>& out) {
+    std::size_t n = 0;
+    for (int k = last - 2; k >= peak && k >= 0 && n < levels.size(); --k) {
         const auto K = static_cast<std::size_t>(k);
-        const double level = n * kEventLevelStep;
+        const double level = levels[n];
         if (f.lift[K] >= level && level > f.lift[K + 1]) {
             const double fall = f.lift[K] - f.lift[K + 1];
             const double fraction = fall == 0 ? 1 : (f.lift[K] - level) / fall;
-            const double degree = f.degree[K] + fraction * (f.degree[K + 1] - f.degree[K]);
-            out.at(n, whichPass, EventCrossingTable::Closing, valve) =
-                formatNumber(degree, "####0.0");
+            out[n].closing = f.degree[K] + fraction * (f.degree[K + 1] - f.degree[K]);
             ++n;
         }
     }
@@ -108,36 +108,45 @@ std::string joinedShiftLabel(const std::string& label) {
 
 } // namespace
 
-void findEventCrossings(std::span<const ListedSample> samples, int whichPass, float shiftDeg,
-                        EventCrossingTable& crossings) {
+std::vector<LevelCrossing> findLobeCrossings(std::span<const ListedSample> samples, int valve,
+                                             float shiftDeg, std::span<const double> levels) {
     const int count = std::min<int>(static_cast<int>(samples.size()), kWorkPoints);
-    std::vector<double> degree(kWorkPoints), exhaust(kWorkPoints), intake(kWorkPoints);
-    int exhaustPeak = 0;
-    int intakePeak = 0;
-    double exhaustMax = -1000;
-    double intakeMax = -1000;
+    std::vector<double> degree(kWorkPoints), lift(kWorkPoints);
+    int peak = 0;
+    double highest = -1000;
     for (int j = 0; j < count; ++j) {
         const auto J = static_cast<std::size_t>(j);
-        const ListedSample& sample = samples[J];
-        degree[J] = sample.degree + shiftDeg;
-        exhaust[J] = sample.exhaust;
-        intake[J] = sample.intake;
-        if (exhaust[J] > exhaustMax) {
-            exhaustMax = exhaust[J];
-            exhaustPeak = j;
-        }
-        if (intake[J] > intakeMax) {
-            intakeMax = intake[J];
-            intakePeak = j;
+        degree[J] = samples[J].degree + shiftDeg;
+        lift[J] = valve == EventCrossingTable::Intake ? samples[J].intake : samples[J].exhaust;
+        if (lift[J] > highest) {
+            highest = lift[J];
+            peak = j;
         }
     }
-    const int last = count - 1;
-    findOpenings({degree, exhaust}, exhaustPeak, whichPass, EventCrossingTable::Exhaust, crossings);
-    findClosings({degree, exhaust}, exhaustPeak, last, whichPass, EventCrossingTable::Exhaust,
-                 crossings);
-    findOpenings({degree, intake}, intakePeak, whichPass, EventCrossingTable::Intake, crossings);
-    findClosings({degree, intake}, intakePeak, last, whichPass, EventCrossingTable::Intake,
-                 crossings);
+    std::vector<LevelCrossing> crossings(levels.size());
+    findOpenings({degree, lift}, peak, levels, crossings);
+    findClosings({degree, lift}, peak, count - 1, levels, crossings);
+    return crossings;
+}
+
+void findEventCrossings(std::span<const ListedSample> samples, int whichPass, float shiftDeg,
+                        EventCrossingTable& crossings) {
+    std::vector<double> levels;
+    for (int n = 1; n < kEventLevels; ++n)
+        levels.push_back(n * kEventLevelStep);
+    for (const int valve : {EventCrossingTable::Exhaust, EventCrossingTable::Intake}) {
+        const std::vector<LevelCrossing> found =
+            findLobeCrossings(samples, valve, shiftDeg, levels);
+        for (std::size_t i = 0; i < found.size(); ++i) {
+            const int n = static_cast<int>(i) + 1;
+            if (found[i].opening)
+                crossings.at(n, whichPass, EventCrossingTable::Opening, valve) =
+                    formatNumber(*found[i].opening, "####0.0");
+            if (found[i].closing)
+                crossings.at(n, whichPass, EventCrossingTable::Closing, valve) =
+                    formatNumber(*found[i].closing, "####0.0");
+        }
+    }
 }
 
 std::string eventsReportRow(const EventCrossingTable& crossings, int level, int whichPass) {
@@ -193,6 +202,38 @@ std::string eventsReportText(const EventsReportInput& in) {
         }
     }
     return out.text();
+}
+
+std::string eventsReportCsv(const EventsReportInput& in) {
+    std::string text =
+        csvRow({"profile", "lift", "intake_opens", "intake_closes", "intake_duration",
+                "exhaust_opens", "exhaust_closes", "exhaust_duration"});
+    auto section = [&](const char* name, int whichPass) {
+        for (int n = 1; n <= kReportLevels; ++n) {
+            const RowValues row = rowValues(in.crossings, n, whichPass);
+            std::vector<std::string> fields{name, csvNumber(n * kEventLevelStep, 3)};
+            for (std::size_t c = 0; c < 6; ++c)
+                fields.push_back(row.missing[c / 3] ? "" : csvNumber(row.values[c], 1));
+            text += csvRow(fields);
+        }
+    };
+    section("record", pass::Current);
+    if (!in.withBaseline)
+        return text;
+    section("baseline", pass::Baseline);
+    if (!in.withDifferences)
+        return text;
+    for (int n = 1; n <= kReportLevels; ++n) {
+        const RowValues current = rowValues(in.crossings, n, pass::Current);
+        const RowValues baseline = rowValues(in.crossings, n, pass::Baseline);
+        std::vector<std::string> fields{"difference", csvNumber(n * kEventLevelStep, 3)};
+        for (std::size_t c = 0; c < 6; ++c) {
+            const bool missing = baseline.missing[c / 3] || current.missing[c / 3];
+            fields.push_back(missing ? "" : csvNumber(baseline.values[c] - current.values[c], 1));
+        }
+        text += csvRow(fields);
+    }
+    return text;
 }
 
 bool writeEventsReportFile(const std::filesystem::path& path, const std::string& text,

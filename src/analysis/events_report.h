@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -16,6 +17,18 @@ namespace lt {
 inline constexpr const char* kEventsReportFile = "CamEvents.txt";
 inline constexpr double kEventLevelStep = 0.05;
 inline constexpr int kReportLevels = 10;
+
+// Crank degrees where one lobe's lift passes a level: rising before its
+// highest point, falling after it; interpolated between the two samples.
+struct LevelCrossing {
+    std::optional<double> opening;
+    std::optional<double> closing;
+};
+
+// The crossings of each of `levels` (in rising order) by the lift of `valve`
+// (EventCrossingTable::Intake or Exhaust); shiftDeg is added to every degree.
+std::vector<LevelCrossing> findLobeCrossings(std::span<const ListedSample> samples, int valve,
+                                             float shiftDeg, std::span<const double> levels);
 
 // Fills EventCrossings(level, whichPass, ...) from the listed samples;
 // shiftDeg is added to every degree.
@@ -36,6 +49,10 @@ struct EventsReportInput {
 
 // The report's text, CR LF lines.
 std::string eventsReportText(const EventsReportInput& input);
+
+// The report's rows as CSV: a header, then for each level the record's
+// events, then the baseline's and the differences when the report has them.
+std::string eventsReportCsv(const EventsReportInput& input);
 
 // Writes the report to path; when that fails, tells the user the file and the
 // system's reason and returns false.

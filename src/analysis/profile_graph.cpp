@@ -154,18 +154,21 @@ std::filesystem::path ProfileGraph::eventsReportPath() const {
     return host_.folder.file(kEventsReportFile);
 }
 
-std::optional<std::string> ProfileGraph::writeEventsReport() {
+EventsReportInput ProfileGraph::eventsReportInput() const {
     const Settings& settings = host_.settings;
-    const EventsReportInput input{state.EventCrossings,
-                                  host_.window.DataFileName,
-                                  host_.grid.CurrentRecordName,
-                                  host_.records.DataFileComments,
-                                  !settings.BaselineProfileFile.empty(),
-                                  state.shiftLabel,
-                                  settings.BaselineFileName,
-                                  settings.BaselineRecordName,
-                                  settings.GraphReportChoice == 2};
-    std::string text = eventsReportText(input);
+    return {state.EventCrossings,
+            host_.window.DataFileName,
+            host_.grid.CurrentRecordName,
+            host_.records.DataFileComments,
+            !settings.BaselineProfileFile.empty(),
+            state.shiftLabel,
+            settings.BaselineFileName,
+            settings.BaselineRecordName,
+            settings.GraphReportChoice == 2};
+}
+
+std::optional<std::string> ProfileGraph::writeEventsReport() {
+    std::string text = eventsReportText(eventsReportInput());
     if (!writeEventsReportFile(eventsReportPath(), text, host_.dialogs))
         return std::nullopt;
     return text;

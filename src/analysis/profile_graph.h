@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/events_report.h"
 #include "analysis/profile_graph_state.h"
 #include "analysis/profile_listing.h"
 #include "core/host.h"
@@ -84,6 +85,8 @@ class ProfileGraph {
     // Writes "CamEvents.txt" from the crossings of the last graph and returns its text;
     // nothing, after telling the user, when the file could not be written.
     std::optional<std::string> writeEventsReport();
+    // The report of the last graph, as written to the file.
+    EventsReportInput eventsReportInput() const;
     std::filesystem::path eventsReportPath() const;
 
     ProfileGraphState state;

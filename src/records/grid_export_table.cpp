@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/blank_trim.h"
+#include "core/csv_text.h"
 #include "records/grid_columns.h"
 
 namespace lt {
@@ -64,6 +66,23 @@ std::vector<std::string> gridExportLines(const GridModel& grid) {
         lines.push_back(std::move(line));
     }
     return lines;
+}
+
+std::string gridExportCsv(const GridModel& grid) {
+    std::string text;
+    for (int row = 0; row < grid.rows(); ++row) {
+        std::vector<std::string> fields;
+        bool blank = true;
+        for (int col = 0; col <= lastExportedColumn(grid); ++col) {
+            if (!exported(grid, col))
+                continue;
+            fields.push_back(trimmed(grid.cell(row, col)));
+            blank = blank && fields.back().empty();
+        }
+        if (!blank)
+            text += csvRow(fields);
+    }
+    return text;
 }
 
 } // namespace lt

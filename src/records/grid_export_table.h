@@ -15,5 +15,8 @@ int exportColumnWidth(int col);
 int exportWidthAdjustment(const GridModel& grid);
 
 std::vector<std::string> gridExportLines(const GridModel& grid);
+// The same columns as CSV: each cell without its surrounding blanks, and
+// no row for the grid's empty rows.
+std::string gridExportCsv(const GridModel& grid);
 
 } // namespace lt

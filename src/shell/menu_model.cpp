@@ -143,6 +143,13 @@ void addHelpMenus(std::vector<MenuItem>& m) {
     m.push_back(kestrova);
 }
 
+// Cam-card tools on the graphed record, last on the menu bar.
+void addAnalysisMenu(std::vector<MenuItem>& m) {
+    m.push_back(menu("mnuAnalysis", "", "Analysis"));
+    m.push_back(command("mnuAnalysisCamCard", "mnuAnalysis", "Cam Card"));
+    m.push_back(command("mnuAnalysisToleranceCheck", "mnuAnalysis", "Tolerance Check"));
+}
+
 } // namespace
 
 MenuModel buildMainMenu() {
@@ -150,6 +157,7 @@ MenuModel buildMainMenu() {
     addFileMenu(m);
     addOptionsMenu(m);
     addHelpMenus(m);
+    addAnalysisMenu(m);
     return MenuModel(std::move(m));
 }
 

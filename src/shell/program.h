@@ -14,7 +14,9 @@
 #include <vector>
 
 #include "analysis/analysis_context.h"
+#include "analysis/cam_card.h"
 #include "analysis/profile_graph.h"
+#include "analysis/tolerance_check.h"
 #include "graph/graph_engine.h"
 #include "link/logger_link.h"
 #include "peripheral/help_viewer.h"
@@ -156,6 +158,14 @@ class Program : private LinkClient {
     void openCalculatorPage(std::int16_t CalcKind);
     // The page last opened; nothing before the first.
     CalculatorPage* calculator() { return calculator_.get(); }
+    // Analysis > "Cam Card": the card of the record graphed now; nothing,
+    // after a message, when no record is graphed.
+    std::optional<CamCard> graphedCamCard();
+    // Analysis > "Tolerance Check": the graphed record against the baseline;
+    // nothing, after a message, without a graph over a baseline.
+    std::optional<ToleranceCheck> graphedToleranceCheck(double tolerance);
+    // The tolerance the check was last run with; kept for the run only.
+    double liftTolerance = kDefaultLiftTolerance;
 
     std::filesystem::path configPath() const { return folder.file(kConfigFileName); }
     const TextMeasure& textMeasure() const { return measure_ ? *measure_ : fallbackMeasure_; }
@@ -216,6 +226,7 @@ class Program : private LinkClient {
     void addFileCommands();
     void addPendingCommands();
     void addLiveCommands();
+    void addCamCardCommands();
     // A graph or baseline command, then the graph's state in the layout.
     void addGraphCommand(Command command);
     void relayOut();

@@ -52,6 +52,7 @@ void Program::addCommands() {
     addGraphCommands();
     addAnalysisCommands();
     addLiveCommands();
+    addCamCardCommands();
     addPendingCommands();
 }
 

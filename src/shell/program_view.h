@@ -37,6 +37,10 @@ class ProgramView {
     virtual void printerSetup() = 0;
     // Shows the calculator window on this page; nullptr takes the open one away.
     virtual void showCalculator(CalculatorPage* page) = 0;
+    // Analysis > "Cam Card" and "Tolerance Check": their windows, which read
+    // the program's graphed record.
+    virtual void showCamCard() = 0;
+    virtual void showToleranceCheck() = 0;
 };
 
 // No screen: events still run, nothing is drawn.
@@ -54,6 +58,8 @@ class HeadlessView : public ProgramView {
     void printWindow() override {}
     void printerSetup() override {}
     void showCalculator(CalculatorPage*) override {}
+    void showCamCard() override {}
+    void showToleranceCheck() override {}
 };
 
 } // namespace lt

@@ -18,4 +18,9 @@ std::vector<std::string> recordsTableText(Program& program, int displayChoice) {
     return gridExportLines(program.grid);
 }
 
+std::string recordsTableCsv(Program& program, int displayChoice) {
+    fillRecordsTable(program, displayChoice);
+    return gridExportCsv(program.grid);
+}
+
 } // namespace lt

@@ -13,5 +13,7 @@ namespace lt {
 void fillRecordsTable(Program& program, int displayChoice);
 // fillRecordsTable, then the grid's lines as the export lays them out.
 std::vector<std::string> recordsTableText(Program& program, int displayChoice);
+// fillRecordsTable, then the same columns as CSV.
+std::string recordsTableCsv(Program& program, int displayChoice);
 
 } // namespace lt

@@ -9,8 +9,10 @@
 #include <QStatusBar>
 
 #include "ui/advanced_mode_dialog.h"
+#include "ui/cam_card_window.h"
 #include "ui/qt_dialogs.h"
 #include "ui/tip_window.h"
+#include "ui/tolerance_check_window.h"
 #include "ui/twips.h"
 
 namespace lt::ui {
@@ -255,6 +257,23 @@ void MainWindow::showCalculator(CalculatorPage* page) {
     // focus back to the calculator and not to this window.
     if (dialogs)
         dialogs->setParent(calculator_);
+}
+
+void MainWindow::showCamCard() {
+    const std::optional<CamCard> card = program_.graphedCamCard();
+    if (!card)
+        return;
+    delete camCard_;
+    camCard_ = new CamCardWindow(camCardText(*card, program_.grid.CurrentRecordName), this);
+    camCard_->show();
+}
+
+void MainWindow::showToleranceCheck() {
+    delete toleranceCheck_;
+    toleranceCheck_ = new ToleranceCheckWindow(
+        program_.liftTolerance,
+        [this](double tolerance) { return program_.graphedToleranceCheck(tolerance); }, this);
+    toleranceCheck_->show();
 }
 
 void MainWindow::endProgram() {

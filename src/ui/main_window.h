@@ -8,6 +8,7 @@
 // set-up in the middle of a command.
 #pragma once
 
+#include <QDialog>
 #include <QMainWindow>
 #include <QPointer>
 #include <QTimer>
@@ -54,6 +55,9 @@ class MainWindow : public QMainWindow, private ProgramView {
     void leaveConfigurationUnwritten() { writesConfigOnUnload_ = false; }
     // The calculator window while it is open.
     CalculatorWindow* calculatorWindow() { return calculator_; }
+    // The Analysis windows while they are open.
+    QDialog* camCardWindow() { return camCard_; }
+    QDialog* toleranceCheckWindow() { return toleranceCheck_; }
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -78,6 +82,8 @@ class MainWindow : public QMainWindow, private ProgramView {
     void printWindow() override;
     void printerSetup() override;
     void showCalculator(CalculatorPage* page) override;
+    void showCamCard() override;
+    void showToleranceCheck() override;
     // The status bar lies below the layout's client area: the window grows by it.
     int statusBarHeight();
 
@@ -93,6 +99,8 @@ class MainWindow : public QMainWindow, private ProgramView {
     QTimer tipTimer_;
     QTimer readingTimer_;
     QPointer<CalculatorWindow> calculator_;
+    QPointer<QDialog> camCard_;
+    QPointer<QDialog> toleranceCheck_;
     bool exited_ = false;
     bool shownOnce_ = false;
     bool syncing_ = false;

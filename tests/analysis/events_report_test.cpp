@@ -121,6 +121,40 @@ TEST(EventsReportText, LayoutWithBaselineShiftAndDifferences) {
     EXPECT_EQ(lines[41], heading);
 }
 
+// The same numbers as the report's rows, unrounded to columns, with empty
+// cells where the report leaves blanks.
+TEST(EventsReportCsv, RowsPerSectionWithEmptyCellsForLevelsNotReached) {
+    EventCrossingTable t;
+    using E = EventCrossingTable;
+    for (int which : {0, 1}) {
+        t.at(1, which, E::Opening, E::Intake) = "350.0";
+        t.at(1, which, E::Closing, E::Intake) = "570.0";
+        t.at(1, which, E::Opening, E::Exhaust) = which == 0 ? "155.0" : "150.0";
+        t.at(1, which, E::Closing, E::Exhaust) = "380.2";
+    }
+    const struct {
+        bool baseline, differences;
+        std::size_t rows;
+    } cases[] = {{false, false, 11}, {true, false, 21}, {true, true, 31}};
+    for (const auto& c : cases) {
+        const EventsReportInput input{t,  "Example", "12 Street", "",           c.baseline,
+                                      "", "GM 602",  "3 *",       c.differences};
+        const auto rows = splitLines(eventsReportCsv(input));
+        ASSERT_EQ(rows.size(), c.rows);
+        EXPECT_EQ(rows[0], "profile,lift,intake_opens,intake_closes,intake_duration,"
+                           "exhaust_opens,exhaust_closes,exhaust_duration");
+        EXPECT_EQ(rows[1], "record,0.05,10,30,220,25,20.2,225.2");
+        EXPECT_EQ(rows[2], "record,0.1,,,,,,");
+        if (c.baseline) {
+            EXPECT_EQ(rows[11], "baseline,0.05,10,30,220,30,20.2,230.2");
+        }
+        if (c.differences) {
+            EXPECT_EQ(rows[21], "difference,0.05,0,0,0,5,0,5");
+            EXPECT_EQ(rows[30], "difference,0.5,,,,,,");
+        }
+    }
+}
+
 TEST(EventsReportText, WithoutBaselineOnlyTheCurrentSection) {
     EventCrossingTable t;
     const EventsReportInput input{t, "Example", "12 Street", "  ", false, "", "", "", true};

@@ -47,5 +47,24 @@ TEST(GridExportTable, AllDataCutsLongCellsWithABlankToSpare) {
     EXPECT_EQ(lines[1].substr(0, 19), "1 A name of twenty ");
 }
 
+TEST(GridExportTable, CsvKeepsWholeCellsQuotedWhereNeededAndNoEmptyRow) {
+    test::GridBench bench;
+    filledBench(bench, 0, "Cam, \"big\" one");
+    bench.records.addAtEnd(test::recordWith({{3, "104"}, {4, "112"}}), "Cam, \"big\" one");
+    bench.fill();
+    std::int16_t choice = 0;
+    AdjustGrid1(bench.grid, 0, choice, 10195, bench.events);
+    const std::string csv = gridExportCsv(bench.grid);
+    ASSERT_TRUE(csv.starts_with("Record,Lobe Sep,")) << csv;
+    // The captions, then both records; the empty last row gives no line.
+    std::vector<std::string> rows;
+    for (std::size_t at = 0, end; (end = csv.find("\r\n", at)) != std::string::npos; at = end + 2)
+        rows.push_back(csv.substr(at, end - at));
+    ASSERT_EQ(rows.size(), 3u) << csv;
+    EXPECT_TRUE(rows[1].starts_with("\"1 Cam, \"\"big\"\" one\",110.00,")) << rows[1];
+    EXPECT_TRUE(rows[2].starts_with("\"2 Cam, \"\"big\"\" one\",108.00,")) << rows[2];
+    EXPECT_TRUE(csv.ends_with("\r\n"));
+}
+
 } // namespace
 } // namespace lt

@@ -23,6 +23,8 @@ int runStamp(CliContext&, const std::vector<std::string>&);
 int runLive(CliContext&, const std::vector<std::string>&);
 int runTemplates(CliContext&, const std::vector<std::string>&);
 int runPrint(CliContext&, const std::vector<std::string>&);
+int runCard(CliContext&, const std::vector<std::string>&);
+int runCheck(CliContext&, const std::vector<std::string>&);
 
 namespace {
 
@@ -31,9 +33,10 @@ constexpr CliOption kFile{"file", Path};
 constexpr CliOption kRecord{"record", RecordNumber};
 constexpr CliOption kCrate{"crate", Crate};
 constexpr CliOption kShift{"shift", Degrees};
+constexpr CliOption kCsv{"csv", None};
 
 constexpr CliOption kResaveOptions[] = {kFile};
-constexpr CliOption kRecordsOptions[] = {{"display", DisplayChoice}, kFile};
+constexpr CliOption kRecordsOptions[] = {{"display", DisplayChoice}, kFile, kCsv};
 constexpr CliOption kUploadOptions[] = {{"yes", None}, {"no", None}, kFile};
 constexpr CliOption kClockOptions[] = {{"set", None}};
 constexpr CliOption kListingOptions[] = {kRecord, kFile};
@@ -41,7 +44,10 @@ constexpr CliOption kCompressionOptions[] = {kRecord, {"all", None}, kFile};
 constexpr CliOption kGraphOptions[] = {kRecord,      kFile, kCrate, kShift, {"cursor", Degrees},
                                        {"png", Path}};
 constexpr CliOption kPrintOptions[] = {kRecord, kFile, kCrate, {"pdf", Path}};
-constexpr CliOption kEventsOptions[] = {kRecord, kFile, kCrate, kShift, {"differences", None}};
+constexpr CliOption kEventsOptions[] = {kRecord, kFile, kCrate, kShift, {"differences", None},
+                                        kCsv};
+constexpr CliOption kCardOptions[] = {kRecord, kFile, kCsv};
+constexpr CliOption kCheckOptions[] = {kRecord, kFile, kCrate, {"tolerance", Inches}};
 constexpr CliOption kMatchOptions[] = {kRecord, kFile, kCrate};
 constexpr CliOption kExportOptions[] = {
     {"display", DisplayChoice}, kFile, {"listing", None}, kRecord};
@@ -55,7 +61,7 @@ const CliCommand kCommands[] = {
     {"config", "", {}, runConfig},
     {"resave", "[--file PATH]", {kResaveOptions}, runResave},
     {"save-as", "PATH [--file PATH]", {kResaveOptions, "PATH"}, runSaveAs},
-    {"records", "[--display N] [--file PATH]", {kRecordsOptions}, runRecords},
+    {"records", "[--display N] [--file PATH] [--csv]", {kRecordsOptions}, runRecords},
     {"upload", "[--yes|--no] [--file PATH]", {kUploadOptions}, runUpload},
     {"clock", "[--set]", {kClockOptions}, runClock},
     {"ports", "", {}, runPorts},
@@ -70,10 +76,15 @@ const CliCommand kCommands[] = {
      runGraph},
     {"print", "--record N [--file PATH] [--crate 602|604] --pdf OUT", {kPrintOptions}, runPrint},
     {"events",
-     "--record N [--file PATH] [--crate 602|604] [--shift DEG] [--differences]",
+     "--record N [--file PATH] [--crate 602|604] [--shift DEG] [--differences] [--csv]",
      {kEventsOptions},
      runEvents},
     {"match", "--record N [--file PATH] [--crate 602|604]", {kMatchOptions}, runMatch},
+    {"card", "--record N [--file PATH] [--csv]", {kCardOptions}, runCard},
+    {"check",
+     "--record N [--file PATH] [--crate 602|604] [--tolerance IN]",
+     {kCheckOptions},
+     runCheck},
     {"export", "[--display N] [--file PATH] [--listing --record N]", {kExportOptions}, runExport},
     {"delete", "--record N [--to M] [--file PATH]", {kDeleteOptions}, runDelete},
     {"rename", "--record N --name TEXT [--file PATH]", {kRenameOptions}, runRename},

@@ -58,6 +58,10 @@ std::string valueProblem(const CliOption& option, const std::string& value) {
         if (!number || *number <= 0 || *number > 86400)
             return name + " takes seconds above 0, up to 86400, not " + quoted(value);
         break;
+    case OptionValue::Inches:
+        if (!number || *number <= 0 || *number >= 1)
+            return name + " takes inches above 0, below 1, not " + quoted(value);
+        break;
     case OptionValue::Text:
         if (value.empty())
             return name + " needs a text, not an empty one";

@@ -18,6 +18,7 @@ enum class OptionValue {
     Degrees,       // a number from -720 to 720
     Text,          // any text but an empty one
     Seconds,       // a number above 0, up to a day
+    Inches,        // a number above 0, below 1
 };
 
 struct CliOption {

@@ -1,5 +1,6 @@
-// events --record N [--file PATH] [--shift DEG] [--differences]: graphs the
-// record, writes "CamEvents.txt" and prints it.
+// events --record N [--file PATH] [--shift DEG] [--differences] [--csv]:
+// graphs the record, writes "CamEvents.txt" and prints it, or its rows as CSV.
+#include "analysis/events_report.h"
 #include "app/cli/graph_command.h"
 
 namespace lt::cli {
@@ -19,7 +20,10 @@ int runEvents(CliContext& context, const std::vector<std::string>& arguments) {
     const std::optional<std::string> text = session.graph().writeEventsReport();
     if (!text)
         return 1;
-    context.out << withNewLines(*text);
+    if (hasFlag(arguments, "--csv"))
+        context.out << eventsReportCsv(session.graph().eventsReportInput());
+    else
+        context.out << withNewLines(*text);
     return 0;
 }
 

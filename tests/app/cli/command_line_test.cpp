@@ -210,7 +210,7 @@ TEST(CommandLine, CommandHelpShowsItsUsage) {
     const CliRun run = runCli(root.path() / "not yet", {"events", "--help"});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, "usage: lobetracker-cli [--home DIR] [--port N=DEVICE]... events --record N "
-                       "[--file PATH] [--crate 602|604] [--shift DEG] [--differences]\n");
+                       "[--file PATH] [--crate 602|604] [--shift DEG] [--differences] [--csv]\n");
     EXPECT_FALSE(fs::exists(root.path() / "not yet"));
 }
 
