@@ -106,12 +106,11 @@ FieldEcho writeField(LoggerPort& line, int n, int field, const std::string& text
         pacedWrite(line, written, pacing);
         for (int i = 0; i < 3; ++i)
             line.WaitSeconds(pacing);
-        const bool echoed = line.read().find(written) != std::string::npos;
+        if (line.read().find(written) != std::string::npos)
+            return FieldEcho::Confirmed;
         // Another attempt on a port that is gone would only take time.
         if (line.lost())
             return FieldEcho::PortLost;
-        if (echoed)
-            return FieldEcho::Confirmed;
         if (attempt == kWriteAttempts)
             return FieldEcho::Unconfirmed;
         line.WaitSeconds(kPacingStep * (attempt + 1));
