@@ -5,6 +5,7 @@
 #include "analysis/handoff.h"
 #include <cmath>
 #include <span>
+#include <system_error>
 
 #include "core/blank_trim.h"
 #include "core/format_pattern.h"
@@ -147,7 +148,15 @@ void ProfileGraph::writeHandOff() {
     std::vector<std::string> cells;
     for (int col = 0; col < host_.grid.cols(); ++col)
         cells.push_back(host_.grid.cell(state.CurrentCamRow, col));
-    writeHandOffFile(host_.folder.file(kHandOffFile), cells, host_.graph.listing.lines());
+    const std::filesystem::path file = host_.folder.file(kHandOffFile);
+    if (const std::optional<FileError> error =
+            writeHandOffFile(file, cells, host_.graph.listing.lines())) {
+        // An older hand-off is of another profile: Kestrova gets none rather than that one.
+        std::error_code ec;
+        std::filesystem::remove(file, ec);
+        host_.dialogs.show("The hand-off file for Kestrova could not be written:\r" +
+                           file.string() + "\r" + error->description);
+    }
 }
 
 std::filesystem::path ProfileGraph::eventsReportPath() const {

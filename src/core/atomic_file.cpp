@@ -46,8 +46,14 @@ std::optional<FileError> writeFileAtomically(const std::filesystem::path& path,
     // A folder in the file's place cannot be replaced: say so before a whole
     // copy is written beside it.
     struct stat target {};
-    if (::stat(path.c_str(), &target) == 0 && S_ISDIR(target.st_mode))
-        return fileErrorFromErrno(EISDIR);
+    if (::stat(path.c_str(), &target) == 0) {
+        if (S_ISDIR(target.st_mode))
+            return fileErrorFromErrno(EISDIR);
+        // The rename needs only the folder's permission: a file the user may
+        // not write (one made read-only to keep it) would be replaced all the same.
+        if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0)
+            return fileErrorFromErrno(errno);
+    }
 
     std::string temp;
     const int fd = makeTempFile(path, temp);

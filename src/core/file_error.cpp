@@ -18,6 +18,7 @@ FileError fileErrorFromErrno(int errnoValue) {
         break;
     case ENOSPC:
     case EDQUOT:
+    case EFBIG: // the file system holds no more of this file
         number = error_number::DiskFull;
         break;
     case EIO:

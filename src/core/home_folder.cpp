@@ -3,9 +3,10 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <system_error>
 #include <unistd.h>
+
+#include "core/atomic_file.h"
 
 namespace lt {
 
@@ -82,10 +83,9 @@ std::string seedHomeFolder(const fs::path& home, const ShippedData& shipped) {
         if (fs::exists(target, ec))
             continue;
         fs::create_directories(target.parent_path(), ec);
-        std::ofstream out(target, std::ios::binary);
-        out.write(file.bytes.data(), static_cast<std::streamsize>(file.bytes.size()));
-        if (!out)
-            problems += "cannot write " + target.string() + "\n";
+        // Whole or not at all: a half copy would count as there at the next start.
+        if (const std::optional<FileError> error = writeFileAtomically(target, file.bytes))
+            problems += "cannot write " + target.string() + ": " + error->description + "\n";
     }
     return problems;
 }

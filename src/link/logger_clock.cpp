@@ -9,6 +9,7 @@ namespace {
 
 struct ClockReading {
     bool portOpened = false;
+    bool lost = false; // the port went away: reported, nothing read
     std::string reply; // as far as the parse cut it down
     std::string computerTime;
     std::string computerDate;
@@ -21,14 +22,22 @@ ClockReading readLoggerClock(LinkContext& link, std::string& TempTime, std::stri
     if (!line.OpenLoggerPort())
         return reading;
     reading.portOpened = true;
-    line.WakeLogger();
-    line.WaitSeconds(0.5);
-    line.writePieces({"D", "D", "\r"});
-    line.WaitSeconds(1.5);
-    reading.reply = line.read();
-
     TempTime.clear();
     TempDate.clear();
+    line.WakeLogger();
+    if (!line.lost()) {
+        line.WaitSeconds(0.5);
+        line.writePieces({"D", "D", "\r"});
+        line.WaitSeconds(1.5);
+        reading.reply = line.read();
+    }
+    // A reply cut short could read as another time.
+    if (line.lost()) {
+        reading.lost = true;
+        reading.reply.clear();
+        link.host.dialogs.show(lostPortText("reading the logger's clock"));
+        return reading;
+    }
     const std::size_t firstEnd = reading.reply.find("\r\n");
     if (firstEnd == std::string::npos)
         return reading;
@@ -105,10 +114,12 @@ bool askWantedTimeAndDate(LinkContext& link, const std::string& TempTime,
     return dialogs.message(use) == Answer::Yes;
 }
 
-void calibrateClockTimer(LinkContext& link) {
+// False when the port went away (reported): nothing was calibrated.
+bool calibrateClockTimer(LinkContext& link) {
     link.busy(true);
     link.host.events.processEvents();
     LoggerPort line = link.line();
+    line.openedEarlier();
     line.writePieces({"C", "C"});
     line.write("\r");
     bool resent = false;
@@ -121,6 +132,11 @@ void calibrateClockTimer(LinkContext& link) {
         polls = 0;
         for (;;) {
             collected += line.read();
+            if (line.lost()) {
+                link.busy(false);
+                link.host.dialogs.show(lostPortText("the clock timer calibration"));
+                return false;
+            }
             if (collected.find('?') != std::string::npos && !resent) {
                 line.WaitSeconds(0.5);
                 line.write("CC\r");
@@ -140,15 +156,18 @@ void calibrateClockTimer(LinkContext& link) {
     link.host.events.processEvents();
     link.host.dialogs.show(polls < 11 ? "Clock Timer calibrated."
                                       : "Timer calibration shows very slight drift.");
+    return true;
 }
 
 } // namespace
 
-void SetLoggerTimeSub(LinkContext& link, std::int16_t JustCheckingFlag, std::string& TempTime,
+bool SetLoggerTimeSub(LinkContext& link, std::int16_t JustCheckingFlag, std::string& TempTime,
                       std::string& TempDate, std::int16_t DontAsk) {
     const ClockReading reading = readLoggerClock(link, TempTime, TempDate);
+    if (reading.lost)
+        return false;
     if (!reading.portOpened || JustCheckingFlag == 1)
-        return;
+        return true;
     Dialogs& dialogs = link.host.dialogs;
     if (TempTime.empty()) {
         dialogs.show("Time and date did not come in as it was expected, but came in as: \r\r" +
@@ -156,24 +175,34 @@ void SetLoggerTimeSub(LinkContext& link, std::int16_t JustCheckingFlag, std::str
                      "\r\rYou may also want to try uploading some recorded data from the logger "
                      "first to establish and/or check communications and then try setting time "
                      "again.");
-        return;
+        return true;
     }
     std::string time = reading.computerTime;
     std::string date = reading.computerDate;
     if (DontAsk != 1 && !askWantedTimeAndDate(link, TempTime, TempDate, reading, time, date))
-        return;
+        return true;
 
     {
         LoggerPort line = link.line();
+        line.openedEarlier();
         const std::string request = "SD " + time + " " + date + "\r\n";
         for (char c : request) {
             line.write(std::string_view(&c, 1));
             line.WaitSeconds(0.05);
         }
         line.read();
+        if (line.lost()) {
+            TempTime.clear();
+            TempDate.clear();
+            dialogs.show(lostPortText("setting the logger's clock"));
+            return false;
+        }
     }
-    if (!readLoggerClock(link, TempTime, TempDate).portOpened)
-        return;
+    const ClockReading readBack = readLoggerClock(link, TempTime, TempDate);
+    if (readBack.lost)
+        return false;
+    if (!readBack.portOpened)
+        return true;
 
     const std::optional<long> off = minutesOff(time, TempTime);
     const bool isSet = TempDate == date && off && *off <= 1;
@@ -185,11 +214,11 @@ void SetLoggerTimeSub(LinkContext& link, std::int16_t JustCheckingFlag, std::str
             (TempDate.empty() ? "Be sure the logger is still 'awake' (the LCD screen is on).\r\r"
                               : "") +
             "You may want to try this again.");
-        return;
+        return true;
     }
     dialogs.show("Time and Date correctly reset.\r\rPlease wait while clock timer is calibrated, "
                  "about 10 seconds.");
-    calibrateClockTimer(link);
+    return calibrateClockTimer(link);
 }
 
 void ReadAndResetLoggerTime(LinkContext& link) {

@@ -16,9 +16,9 @@ void LoggerLink::ReadAndResetLoggerTime() {
     lt::ReadAndResetLoggerTime(context_);
 }
 
-void LoggerLink::SetLoggerTimeSub(std::int16_t JustCheckingFlag, std::string& TempTime,
+bool LoggerLink::SetLoggerTimeSub(std::int16_t JustCheckingFlag, std::string& TempTime,
                                   std::string& TempDate, std::int16_t DontAsk) {
-    lt::SetLoggerTimeSub(context_, JustCheckingFlag, TempTime, TempDate, DontAsk);
+    return lt::SetLoggerTimeSub(context_, JustCheckingFlag, TempTime, TempDate, DontAsk);
 }
 
 void LoggerLink::ChooseComPort() {

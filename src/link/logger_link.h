@@ -31,7 +31,8 @@ class LoggerLink {
 
     UploadResult ReadDataFromLogger() { return upload_.ReadDataFromLogger(); }
     void ReadAndResetLoggerTime();
-    void SetLoggerTimeSub(std::int16_t JustCheckingFlag, std::string& TempTime,
+    // False when the port went away in the middle (reported).
+    bool SetLoggerTimeSub(std::int16_t JustCheckingFlag, std::string& TempTime,
                           std::string& TempDate, std::int16_t DontAsk);
     void ChooseComPort();
     std::vector<int> probeComPorts(std::vector<RefusedPort>* refused = nullptr);

@@ -23,6 +23,11 @@ std::string PortProblemsText() {
            "Ports";
 }
 
+std::string lostPortText(std::string_view exchange) {
+    return "The logger's port closed in the middle of " + std::string(exchange) +
+           "; the logger may have been unplugged." + PortProblemsText();
+}
+
 std::string portNotValidText(int portNumber) {
     return "Com Port " + numberText(portNumber) + " is not valid.  " + PortProblemsText();
 }

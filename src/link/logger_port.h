@@ -17,6 +17,9 @@ inline constexpr std::string_view kLoggerPortSettings = "19200,N,8,1";
 
 // The advice every serial failure message ends with (CR line breaks).
 std::string PortProblemsText();
+// The port went away in the middle of an exchange ("reading the templates"):
+// the exchange's one message, with the advice.
+std::string lostPortText(std::string_view exchange);
 // "Com Port " + n + " is not valid.  " + the advice.
 std::string portNotValidText(int portNumber);
 // The line added to it: the device the number stands for and why it did not
@@ -53,6 +56,9 @@ class LoggerPort {
 
     // The port went away without our closing it (a device unplugged).
     bool lost() const;
+    // An earlier step of this exchange opened the port: its closing from now
+    // on counts as lost.
+    void openedEarlier() { openedByUs_ = true; }
 
     SerialPort& port() { return port_; }
     HostServices host() const { return host_; }

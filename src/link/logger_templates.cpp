@@ -60,6 +60,13 @@ TemplateTransfer readTemplates(LinkContext& link, LoggerPort& line, LiftTemplate
         line.writePieces({"D", "T", number, "\r"});
         line.WaitSeconds(kReplyWait);
         const std::string reply = line.read();
+        // What came of a cut reply could fill the template wrongly.
+        if (line.lost()) {
+            link.host.dialogs.show(lostPortText("reading the templates"));
+            hidePanel(link);
+            result.errorFlag = 1;
+            return result;
+        }
         if (reply.empty()) {
             link.host.dialogs.show(portNotValidText(link.settings.ComPort[0]));
             hidePanel(link);
@@ -81,8 +88,10 @@ void pacedWrite(LoggerPort& line, std::string_view text, double pacing) {
     }
 }
 
-// True when the logger echoed the field back within the four attempts.
-bool writeField(LoggerPort& line, int n, int field, const std::string& text) {
+enum class FieldEcho { Confirmed, Unconfirmed, PortLost };
+
+// Confirmed when the logger echoed the field back within the four attempts.
+FieldEcho writeField(LoggerPort& line, int n, int field, const std::string& text) {
     const std::string request = field == kTemplateName ? "N" : "T";
     const std::string code =
         field == kTemplateName ? "" : std::string(kTemplateFieldCodes[field]) + " ";
@@ -98,9 +107,12 @@ bool writeField(LoggerPort& line, int n, int field, const std::string& text) {
         for (int i = 0; i < 3; ++i)
             line.WaitSeconds(pacing);
         if (line.read().find(written) != std::string::npos)
-            return true;
+            return FieldEcho::Confirmed;
+        // Another attempt on a port that is gone would only take time.
+        if (line.lost())
+            return FieldEcho::PortLost;
         if (attempt == kWriteAttempts)
-            return false;
+            return FieldEcho::Unconfirmed;
         line.WaitSeconds(kPacingStep * (attempt + 1));
         line.read();
     }
@@ -114,11 +126,23 @@ TemplateTransfer writeTemplates(LinkContext& link, LoggerPort& line,
         for (int f = 0; f < kTemplateFieldCount; ++f) {
             if (templates[n][f] == link.TemplatesAsRead[n][f])
                 continue;
-            if (writeField(line, n, f, templates[n][f]))
+            const FieldEcho echo = result.errorFlag == 1 ? FieldEcho::PortLost
+                                                         : writeField(line, n, f, templates[n][f]);
+            if (echo == FieldEcho::Confirmed)
                 ++result.written.confirmed;
             else
                 result.written.unconfirmed.push_back({n, f});
+            if (echo == FieldEcho::PortLost && result.errorFlag == 0) {
+                result.errorFlag = 1;
+                link.host.dialogs.show(lostPortText("saving the templates") + "\r\r" +
+                                       numberText(result.written.confirmed) +
+                                       " changes saved to logger.");
+            }
         }
+    }
+    if (result.errorFlag == 1) {
+        hidePanel(link);
+        return result;
     }
     Dialogs& dialogs = link.host.dialogs;
     dialogs.show(numberText(result.written.confirmed) + " changes saved to logger.");
@@ -179,6 +203,11 @@ TemplateTransfer TransferTemplates(LinkContext& link, LiftTemplates& templates,
     if (!line.OpenLoggerPort())
         return {1, {}};
     line.WakeLogger();
+    if (line.lost()) {
+        link.host.dialogs.show(
+            lostPortText(saveFlag == 1 ? "saving the templates" : "reading the templates"));
+        return {1, {}};
+    }
     line.WaitSeconds(0.5);
     if (saveFlag == 1)
         return writeTemplates(link, line, templates);

@@ -99,6 +99,8 @@ void PID(LinkContext& link) {
     line.WaitSeconds(0.05);
     panel.text += line.read() + "     VojiCnt% = " + exchange + "\r\n";
     link.notify();
+    if (line.lost())
+        link.host.dialogs.show(lostPortText("the PID command"));
 }
 
 } // namespace lt

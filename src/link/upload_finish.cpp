@@ -88,7 +88,9 @@ void checkLoggerClock(LinkContext& link, const DateTime& now) {
         "'Time/Date Options', then 'Don't Ask About Updating Time if Logger Time is Lost').";
     std::string loggerTime, loggerDate;
     link.observer->stepStarted(UploadStep::ClockCheck, 0);
-    SetLoggerTimeSub(link, 1, loggerTime, loggerDate, 0);
+    // A port gone in the middle has been reported; a question could not be acted on.
+    if (!SetLoggerTimeSub(link, 1, loggerTime, loggerDate, 0))
+        return;
 
     std::string question;
     if (parseNumber(loggerTime) == 0 && parseNumber(loggerDate) == 0) {

@@ -9,7 +9,9 @@
 #include "analysis/events_report.h"
 #include "analysis/handoff.h"
 #include "core/leftover_temp_files.h"
+#include "records/export_text.h"
 #include "records/saved_records.h"
+#include "records/templates_file.h"
 #include "shell/config_file.h"
 #include "shell/service_settings.h"
 
@@ -37,8 +39,12 @@ std::vector<std::filesystem::path> removeLeftoverSaves(const ProgramFolder& fold
         removed.insert(removed.end(), paths.begin(), paths.end());
     };
     take(removeLeftoverTempFiles(folder.root, [](std::string_view name) {
-        return isOneOf(name,
-                       {kConfigFileName, kEventsReportFile, kHandOffFile, kServiceSettingsFile});
+        return isOneOf(name, {kConfigFileName, kEventsReportFile, kHandOffFile,
+                              kServiceSettingsFile, kExportFile});
+    }));
+    const std::filesystem::path templates = folder.file(kTemplatesFileName);
+    take(removeLeftoverTempFiles(templates.parent_path(), [&templates](std::string_view name) {
+        return name == templates.filename().string();
     }));
     // Data files have names of the user's choosing: a leftover counts only
     // beside the data file it was to replace.

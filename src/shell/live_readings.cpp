@@ -1,7 +1,9 @@
 #include "shell/live_readings.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <system_error>
 
 #include "core/format_pattern.h"
@@ -35,12 +37,16 @@ void LiveReadings::writeRawLine(const std::string& line) {
     if (!rawFile_.is_open())
         return;
     // Flushed at once: what was read is on disk even if the program is killed.
+    errno = 0;
     rawFile_ << line << "\r\n" << std::flush;
     if (!rawFile_) {
+        // The stream keeps no reason; the failed write() left it in errno.
+        const int reason = errno;
         rawFile_.close();
         rawFileFailed_ = true;
-        p_.host.dialogs.show("Writing the raw data file " + rawFilePath().string() +
-                             " failed; the readings from here on are not recorded.");
+        p_.host.dialogs.show("Writing the raw data file " + rawFilePath().string() + " failed" +
+                             (reason != 0 ? " (" + std::string(std::strerror(reason)) + ")" : "") +
+                             "; the readings from here on are not recorded.");
     }
 }
 

@@ -7,6 +7,7 @@
 #include "core/text_lines.h"
 #include "graph/cam_listing.h"
 #include "graph/graph_fixture.h"
+#include "support/full_disk.h"
 #include "support/recording_launcher.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_folder.h"
@@ -203,6 +204,24 @@ TEST(ProfileGraph, KestrovaGetsTheHandOffFileAndTheSendButton) {
     EXPECT_EQ(f.window.ReturnToKestrova, 1);
     EXPECT_EQ(f.exits, 1);
     EXPECT_EQ(f.dialogs.messages.back().title, "Return to Kestrova?");
+}
+
+// The disk full when the graph writes the hand-off: said once, and the older
+// hand-off, of another profile, does not go to Kestrova in its place.
+TEST(ProfileGraph, AHandOffThatCannotBeWrittenIsReportedAndNoOlderOneStays) {
+    ProfileGraphFixture f;
+    f.window.LaunchedByKestrova = 1;
+    const std::filesystem::path handOff = f.home.path() / "KestrovaOut.txt";
+    writeAll(handOff, "Lobetracker results v1.1 A\r\nan earlier profile\r\n");
+    {
+        FullDisk full;
+        f.graph.drawGraph();
+    }
+    EXPECT_TRUE(f.graph.state.graphShowing);
+    EXPECT_EQ(f.dialogs.texts(),
+              std::vector<std::string>{"The hand-off file for Kestrova could not be written:\r" +
+                                       handOff.string() + "\rFile too large"});
+    EXPECT_FALSE(std::filesystem::exists(handOff));
 }
 
 TEST(ProfileGraphButtons, ShiftBoxAnswers) {

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "core/home_folder.h"
+#include "support/full_disk.h"
 #include "support/temp_folder.h"
 
 namespace lt {
@@ -64,6 +65,24 @@ TEST(HomeFolder, SeedingCopiesMissingFilesAndNeverOverwrites) {
     seedHomeFolder(dir.path(), {files, folders});
     EXPECT_EQ(test::readAll(dir / "Cam Profiles/CP0000003.txt"), "profile")
         << "a shipped file that went missing comes back";
+}
+
+// The disk fills during the first start: no shipped file is left half
+// copied under its name, where a later start would take it for whole.
+TEST(HomeFolder, SeedingOnAFullDiskLeavesNoHalfFileAndTriesAgain) {
+    test::TempFolder dir;
+    const std::string config(5000, 'c');
+    const ShippedFile files[] = {{"AFConfig.qmi", config}};
+    std::string problems;
+    {
+        test::FullDisk full(1000);
+        problems = seedHomeFolder(dir.path(), {files, {}});
+    }
+    EXPECT_EQ(problems, "cannot write " + (dir / "AFConfig.qmi").string() + ": File too large\n");
+    EXPECT_TRUE(std::filesystem::is_empty(dir.path())) << "nothing half-written, no temporary copy";
+
+    EXPECT_EQ(seedHomeFolder(dir.path(), {files, {}}), "");
+    EXPECT_EQ(test::readAll(dir / "AFConfig.qmi"), config);
 }
 
 } // namespace

@@ -57,7 +57,13 @@ class TamperingPort : public SerialPort {
     bool isOpen() const override { return !unplugged && inner_.isOpen(); }
     bool write(std::string_view bytes) override {
         sent += bytes;
-        return !unplugged && inner_.write(bytes);
+        const bool written = !unplugged && inner_.write(bytes);
+        // Gone right after the request left: no byte of the reply on its way.
+        if (!unplugged && unplugAfterSending && unplugAfterSending(sent)) {
+            unplugged = true;
+            inner_.close();
+        }
+        return written;
     }
     std::string readAvailable() override {
         if (unplugged)
@@ -79,6 +85,7 @@ class TamperingPort : public SerialPort {
     std::optional<PortOpenError> openError;
     bool unplugged = false;
     std::function<bool(const std::string& sent, std::size_t received)> unplugWhen;
+    std::function<bool(const std::string& sent)> unplugAfterSending;
     std::function<std::string(const std::string& sent, const std::string& chunk)> rewrite;
     std::string sent;
     std::size_t received = 0;

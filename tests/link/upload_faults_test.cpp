@@ -7,6 +7,7 @@
 
 #include "link/logger_port.h"
 #include "link_bench.h"
+#include "support/full_disk.h"
 
 namespace lt::test {
 namespace {
@@ -330,6 +331,66 @@ TEST(UploadFaults, FailedWrites) {
             EXPECT_EQ(text.find("added to the TOP"), std::string::npos) << c.name << ": " << text;
         EXPECT_EQ(bench.records.NumCamRecords(), c.recordsKept) << c.name;
         EXPECT_EQ(bench.window.DataChanged, c.recordsKept > 0 ? 1 : 0) << c.name;
+    }
+}
+
+// The disk fills in the middle of the upload: the file that did not fit is
+// named with the system's reason, nothing half-written is left, the saved
+// records are whole, and the logger keeps what was not saved.
+TEST(UploadFaults, FullDisk) {
+    struct Case {
+        const char* name;
+        int earlierRecords; // saved before: makes the records file the larger
+        std::uint64_t room; // bytes a file may grow to
+        std::string firstMessageStart;
+        int recordsKept; // in the table, for the save at exit
+        bool profileSaved;
+    } cases[] = {
+        {"at the profile file", 1, 0,
+         "The Cam Profile file CP0000000.txt could not be written: File too large", 1, false},
+        {"at the saved records file", 120, 9000, "ReadSavedCamDataEr: File too large", 123, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LinkBench bench(LinkBench::scenario(3));
+        std::vector<CamRecord> earlier(static_cast<std::size_t>(c.earlierRecords));
+        for (CamRecord& r : earlier)
+            r.fields[field::Template] = "EARLIER";
+        bench.saveBeforehand(earlier);
+        const std::string saved = readAll(bench.savedRecordsFile());
+        ASSERT_GT(saved.size(), c.room);
+        bench.dialogs.messages.clear();
+        UploadResult result;
+        {
+            FullDisk full(c.room);
+            result = bench.link.ReadDataFromLogger();
+        }
+        EXPECT_EQ(result, UploadResult::WriteFailed);
+        const std::vector<std::string> texts = bench.dialogs.texts();
+        ASSERT_FALSE(texts.empty());
+        EXPECT_TRUE(texts[0].starts_with(c.firstMessageStart)) << texts[0];
+        for (const std::string& text : texts)
+            EXPECT_EQ(text.find("added to the TOP"), std::string::npos) << text;
+        EXPECT_EQ(readAll(bench.savedRecordsFile()), saved);
+        EXPECT_EQ(fs::exists(bench.profiles() / "CP0000000.txt"), c.profileSaved);
+        for (const fs::path folder : {bench.profiles(), bench.savedRecordsFile().parent_path()})
+            for (const auto& entry : fs::directory_iterator(folder))
+                EXPECT_TRUE(entry.path().extension() == ".txt" ||
+                            entry.path().filename() == "SavedCamData.qmi")
+                    << "left behind: " << entry.path();
+        EXPECT_EQ(bench.records.NumCamRecords(), c.recordsKept);
+        // The records stay in the table: the save at exit, on a disk with room, keeps them all.
+        if (c.recordsKept > c.earlierRecords) {
+            SavedRecordsContext context{bench.records,
+                                        bench.settings,
+                                        bench.window.DataFileName,
+                                        bench.folder,
+                                        bench.dialogs,
+                                        bench.events,
+                                        {}};
+            ReadSavedCamData(context, SavedDataMode::Write);
+            EXPECT_EQ(bench.rereadSavedRecords().NumCamRecords(), c.recordsKept);
+        }
     }
 }
 

@@ -1,14 +1,18 @@
 // The calculator window's templates page.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "calc_page_fixture.h"
 #include "core/text_lines.h"
 #include "records/templates_file.h"
+#include "support/full_disk.h"
 
 namespace lt {
 namespace {
 
 using test::CalcPageFixture;
+using test::FullDisk;
 using test::readAll;
 using test::writeAll;
 
@@ -152,6 +156,34 @@ TEST_F(TemplatesPage, ATemplatesFileThatCannotBeWrittenIsReported) {
     EXPECT_NE(dialogs.messages[0].text.find("templates could not be saved"), std::string::npos);
     ASSERT_EQ(transfers.size(), 2u);
     EXPECT_EQ(transfers[1].saveFlag, 1);
+}
+
+// The disk full at the save: the file and the reason, and the templates
+// kept before are whole.
+TEST_F(TemplatesPage, AFullDiskKeepsTheTemplatesFileWhole) {
+    writeAll(home / kTemplatesFileName, "zero\r\n\r\n\r\n\r\n\r\nKept on this computer\r\n1.2\r\n");
+    open(kCalcTemplates);
+    page->choicePicked(1, 6);
+    type(6, ".015");
+    const std::string before = readAll(home / kTemplatesFileName);
+    ASSERT_FALSE(before.empty());
+    const auto names = [this] {
+        std::set<std::filesystem::path> all;
+        for (const auto& entry :
+             std::filesystem::directory_iterator((home / kTemplatesFileName).parent_path()))
+            all.insert(entry.path());
+        return all;
+    };
+    const auto namesBefore = names();
+    {
+        FullDisk full;
+        page->actionPressed();
+    }
+    EXPECT_EQ(dialogs.texts(),
+              std::vector<std::string>{"The templates could not be saved in " +
+                                       (home / kTemplatesFileName).string() + ": File too large"});
+    EXPECT_EQ(readAll(home / kTemplatesFileName), before);
+    EXPECT_EQ(names(), namesBefore) << "no temporary copy is left";
 }
 
 TEST_F(TemplatesPage, CancelClosesWithoutSaving) {

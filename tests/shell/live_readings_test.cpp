@@ -5,6 +5,7 @@
 #include "core/text_lines.h"
 #include "link/link_bench.h"
 #include "program_fixture.h"
+#include "support/full_disk.h"
 #include "support/recording_launcher.h"
 
 namespace lt::test {
@@ -120,6 +121,22 @@ TEST(LiveReadings, ARawFileThatCannotBeMadeCostsTheRecordingNotTheReadings) {
     EXPECT_EQ(bench.taken.size(), 3u);
     EXPECT_EQ(bench.program.engine.listing.size(), 3u);
     EXPECT_EQ(bench.dialogs.messages.size(), 1u) << "one message, not one per reading";
+}
+
+// The disk fills while readings are recorded: one message with the file and
+// the system's reason; the readings go on, unrecorded.
+TEST(LiveReadings, ADiskThatFillsCostsTheRecordingWithOneMessage) {
+    LiveBench bench;
+    FullDisk full;
+    bench.program.keyPressed("F1");
+    bench.ticks(4);
+    EXPECT_EQ(bench.dialogs.texts(),
+              std::vector<std::string>{"Writing the raw data file " +
+                                       (bench.home / "TCFiles" / "TempRAW.txt").string() +
+                                       " failed (File too large); the readings from here on are "
+                                       "not recorded."});
+    EXPECT_EQ(bench.taken.size(), 3u);
+    EXPECT_TRUE(bench.program.live.rawFileFailed());
 }
 
 TEST(LiveReadings, StopAnswers) {

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "program_fixture.h"
 #include "shell/update_form.h"
+#include "support/full_disk.h"
 
 namespace lt {
 namespace {
@@ -47,6 +50,39 @@ TEST(Exit, WritesChangedRecordsAndReportsAFailureButGoesOn) {
     EXPECT_EQ(texts[1].rfind("Exit Err = ", 0), 0u) << texts[1];
     EXPECT_NE(test::readAll(bench.dataFile("Engine")).find("New general comment"),
               std::string::npos);
+}
+
+// The disk full at exit: each save says so and the exit goes on; the records
+// file and the configuration are the old ones, whole, and no temporary copy
+// is left beside them.
+TEST(Exit, AFullDiskKeepsTheOldFilesWhole) {
+    ProgramBench bench;
+    bench.writeDataFile("Engine", 2);
+    bench.startAndShow();
+    bench.program.fileCommentChanged("New general comment");
+    bench.program.settings.GridDisplayChoice = 3;
+    const std::string records = test::readAll(bench.dataFile("Engine"));
+    const std::string config = test::readAll(bench.home / "AFConfig.qmi");
+    const auto names = [&bench] {
+        std::set<std::filesystem::path> all;
+        for (const auto& folder : {bench.home.path(), bench.home / "Lobetrack Files"})
+            for (const auto& entry : std::filesystem::directory_iterator(folder))
+                all.insert(entry.path());
+        return all;
+    };
+    const auto before = names();
+    {
+        test::FullDisk full;
+        bench.program.exitSequence();
+    }
+    EXPECT_EQ(bench.dialogs.texts(),
+              (std::vector<std::string>{"ReadSavedCamDataEr: File too large  full path:" +
+                                            bench.dataFile("Engine").string() +
+                                            "  Pth$:" + (bench.home / "Lobetrack Files").string(),
+                                        "Exit Err =  61"}));
+    EXPECT_EQ(test::readAll(bench.dataFile("Engine")), records);
+    EXPECT_EQ(test::readAll(bench.home / "AFConfig.qmi"), config);
+    EXPECT_EQ(names(), before) << "no temporary copy is left";
 }
 
 TEST(StartupTip, ShownOnceFromTheFourthModeSetUp) {

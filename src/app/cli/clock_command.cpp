@@ -12,7 +12,9 @@ int runClock(CliContext& context, const std::vector<std::string>& arguments) {
     LoggerLink& link = program.link;
     std::string time, date;
     const bool set = hasFlag(arguments, "--set");
-    link.SetLoggerTimeSub(set ? 0 : 1, time, date, set ? 1 : 0);
+    // A port gone in the middle has been reported.
+    if (!link.SetLoggerTimeSub(set ? 0 : 1, time, date, set ? 1 : 0))
+        return 1;
     if (time.empty() && date.empty()) {
         context.out << "The logger's time and date could not be read.\n";
         return 1;

@@ -1,9 +1,11 @@
 #include "cli_runner.h"
 
 #include <array>
+#include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -63,8 +65,11 @@ bool openErrorChannel(ErrorTo errorTo, int (&ends)[2]) {
 
 } // namespace
 
-CliRun runProgram(const std::string& program, const std::vector<std::string>& arguments,
-                  const Environment& environment, ErrorTo errorTo) {
+namespace {
+
+CliRun runChild(const std::string& program, const std::vector<std::string>& arguments,
+                const Environment& environment, ErrorTo errorTo,
+                std::optional<std::uint64_t> maxFileBytes) {
     std::vector<std::string> argv = {program};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
     int outPipe[2];
@@ -81,6 +86,15 @@ CliRun runProgram(const std::string& program, const std::vector<std::string>& ar
         return {};
     if (child == 0) {
         setUpChild(environment, outPipe[1], errPipe[1]);
+        if (maxFileBytes) {
+            // Ignored, the signal lets write() fail with EFBIG instead of killing.
+            ::signal(SIGXFSZ, SIG_IGN);
+            rlimit limit{};
+            ::getrlimit(RLIMIT_FSIZE, &limit);
+            limit.rlim_cur = static_cast<rlim_t>(*maxFileBytes);
+            if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
+                ::_exit(126);
+        }
         for (int fd : {outPipe[0], outPipe[1], errPipe[0], errPipe[1]})
             ::close(fd);
         std::vector<char*> raw;
@@ -98,6 +112,20 @@ CliRun runProgram(const std::string& program, const std::vector<std::string>& ar
     ::waitpid(child, &status, 0);
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return run;
+}
+
+} // namespace
+
+CliRun runProgram(const std::string& program, const std::vector<std::string>& arguments,
+                  const Environment& environment, ErrorTo errorTo) {
+    return runChild(program, arguments, environment, errorTo, std::nullopt);
+}
+
+CliRun runCliOnFullDisk(const std::filesystem::path& home,
+                        const std::vector<std::string>& arguments, std::uint64_t maxFileBytes) {
+    std::vector<std::string> withHome = {"--home", home.string()};
+    withHome.insert(withHome.end(), arguments.begin(), arguments.end());
+    return runChild(LOBETRACKER_CLI, withHome, {}, ErrorTo::Pipe, maxFileBytes);
 }
 
 CliRun runCli(const std::filesystem::path& home, const std::vector<std::string>& arguments) {

@@ -2,6 +2,7 @@
 // collects what it printed, without a display.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -26,6 +27,12 @@ enum class ErrorTo { Pipe, Terminal };
 // The program with exactly these arguments.
 CliRun runProgram(const std::string& program, const std::vector<std::string>& arguments,
                   const Environment& environment = {}, ErrorTo errorTo = ErrorTo::Pipe);
+
+// lobetracker-cli --home HOME arguments..., on a disk where no file grows past
+// maxFileBytes: a write beyond it fails with EFBIG ("File too large"), as a full
+// disk fails it with ENOSPC.
+CliRun runCliOnFullDisk(const std::filesystem::path& home,
+                        const std::vector<std::string>& arguments, std::uint64_t maxFileBytes);
 
 // lobetracker-cli --home HOME arguments...
 CliRun runCli(const std::filesystem::path& home, const std::vector<std::string>& arguments);

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <fcntl.h>
 #include <grp.h>
-#include <pwd.h>
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -14,6 +13,7 @@
 #include "cli_runner.h"
 #include "core/text_lines.h"
 #include "support/temp_folder.h"
+#include "unprivileged_user.h"
 
 namespace lt::test {
 namespace {
@@ -39,37 +39,8 @@ class Pty {
     std::string device_;
 };
 
-// Who runs the tool: root hands it to "nobody", since root opens any device.
-struct Runner {
-    std::vector<std::string> prefix;
-    bool asRoot = ::geteuid() == 0;
-    uid_t uid = ::geteuid();
-    gid_t gid = ::getegid();
-
-    Runner() {
-        if (!asRoot)
-            return;
-        const passwd* nobody = ::getpwnam("nobody");
-        if (!nobody)
-            return;
-        uid = nobody->pw_uid;
-        gid = nobody->pw_gid;
-        prefix = {"--reuid=" + std::to_string(uid), "--regid=" + std::to_string(gid),
-                  "--clear-groups", LOBETRACKER_CLI};
-    }
-    bool usable() const { return !asRoot || !prefix.empty(); }
-    CliRun run(const std::vector<std::string>& arguments, const std::string& home) const {
-        const Environment environment = {{"HOME", home}, {"XDG_RUNTIME_DIR", std::nullopt}};
-        if (!asRoot)
-            return runProgram(LOBETRACKER_CLI, arguments, environment);
-        std::vector<std::string> all = prefix;
-        all.insert(all.end(), arguments.begin(), arguments.end());
-        return runProgram("/usr/bin/setpriv", all, environment);
-    }
-};
-
 TEST(PortPermission, ARefusedDeviceNamesTheGroupThatMayOpenIt) {
-    const Runner user;
+    const UnprivilegedUser user;
     if (!user.usable())
         GTEST_SKIP() << "running as root, and there is no user \"nobody\" to run the tool as";
     const CliRun probe = user.run({"--version"}, "/");
