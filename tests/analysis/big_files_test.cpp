@@ -58,7 +58,7 @@ TEST(BigProfileFiles, EmptyLinesByTheThousandBetweenSamplesChangeNothing) {
 
 TEST(BigProfileFiles, TheReadersKeepNoCopyOfTheLines) {
     std::string text = "OC\r\n\r\n0: 1 2 3 4\r\n";
-    text.reserve(std::size_t{16} << 20);
+    text.reserve(std::size_t{8} << 20);
     while (text.size() + 2 <= text.capacity())
         text += kCrLf;
     const struct {

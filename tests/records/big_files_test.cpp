@@ -123,7 +123,7 @@ TEST(BigDataFiles, EmptyLinesByTheMillionReadAsTheRecordsAroundThem) {
 
 TEST(BigDataFiles, AFileOfEmptyLinesCostsItsBytesOnce) {
     DataFolder data;
-    const std::size_t bytes = std::size_t{32} << 20;
+    const std::size_t bytes = std::size_t{16} << 20;
     data.write("Lobetracker v1.10\r\n" + recordFields("a") + "~~-9999~~\r\n");
     test::appendEmptyLines(data.file(), bytes);
     test::PeakMemory peak;

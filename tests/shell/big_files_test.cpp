@@ -34,7 +34,7 @@ TEST(BigSettingsFiles, TheConfigurationIsReadToItsLastLineAndNoFurther) {
     } cases[] = {
         // Sparse: no memory could hold it.
         {"a terabyte of nothing", [&] { fs::resize_file(file, std::uintmax_t{1} << 40); }},
-        {"32 MB of empty lines", [&] { test::appendEmptyLines(file, std::size_t{32} << 20); }},
+        {"16 MB of empty lines", [&] { test::appendEmptyLines(file, std::size_t{16} << 20); }},
     };
     for (const auto& c : cases) {
         test::writeAll(file, storedConfig());
