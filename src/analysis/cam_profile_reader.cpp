@@ -1,5 +1,7 @@
 #include "analysis/cam_profile_reader.h"
 
+#include <system_error>
+
 #include "analysis/cam_smoothing.h"
 #include "analysis/comp_ratio_update.h"
 #include "core/lenient_parse.h"
@@ -18,6 +20,17 @@ std::optional<std::filesystem::path> camProfilePath(const ProgramFolder& folder,
     if (!isPlainFileName(name))
         return std::nullopt;
     return folder.root / kCamProfilesFolder / std::string(name);
+}
+
+std::optional<std::string> camProfileTooLarge(const ProgramFolder& folder, std::string_view name) {
+    const auto path = camProfilePath(folder, name);
+    std::error_code ec;
+    if (!path || !std::filesystem::is_regular_file(*path, ec))
+        return std::nullopt;
+    const std::uintmax_t size = std::filesystem::file_size(*path, ec);
+    if (ec || size <= kMaxCamProfileBytes)
+        return std::nullopt;
+    return fileTooLargeText(name, kCamProfileWhat, size);
 }
 
 CamProfileReading readCamProfile(std::string_view text, const ProfileCalibration& calibration,
@@ -66,7 +79,7 @@ CamProfileReading ReadCamProfileFile(AnalysisContext& context, int CurrentCamRow
                                      ProfileOutput output) {
     std::optional<std::string> text;
     if (const auto path = camProfilePath(context.folder, CamProfileFN))
-        text = readFileBytes(*path);
+        text = readFile(*path, kMaxCamProfileBytes).bytes;
     const PressureSensor sensor = pressureSensorFor(context.settings, context.window.AdvancedMode);
     CamProfileReading reading = readCamProfile(text.value_or(std::string{}),
                                                calibrationFor(context, CurrentCamRow, DoBaseline),

@@ -23,8 +23,8 @@ void lowerMinimum(int& minimum, double value) {
 }
 
 // Drops the blank that separates the count from "]:".
-void readTdcLine(const std::string& line, ProfileFileContent& content) {
-    std::string_view after = std::string_view(line).substr(line.find("]:") + 2);
+void readTdcLine(std::string_view line, ProfileFileContent& content) {
+    std::string_view after = line.substr(line.find("]:") + 2);
     if (!after.empty())
         after.remove_prefix(1);
     content.tdcCount = parseNumber(trimBlanks(after));
@@ -44,10 +44,9 @@ double encoderCell(std::string_view rest) {
     return value;
 }
 
-void readSampleLine(const std::string& line, ProfileFileContent& content) {
+void readSampleLine(std::string_view line, ProfileFileContent& content) {
     const std::size_t colon = line.find(':');
-    const auto index =
-        toInt16(parseNumber(trimBlanks(std::string_view(line).substr(0, colon + 1))));
+    const auto index = toInt16(parseNumber(trimBlanks(line.substr(0, colon + 1))));
     if (!index || *index < 0 || *index > kMaxProfileSampleIndex)
         return;
     ProfileSampleTable& table = content.LobetrackCycleData;
@@ -55,7 +54,7 @@ void readSampleLine(const std::string& line, ProfileFileContent& content) {
         table.cells.resize(static_cast<std::size_t>(*index) + 1);
     table.N = *index;
 
-    std::string_view rest = trimBlanks(std::string_view(line).substr(colon + 1));
+    std::string_view rest = trimBlanks(line.substr(colon + 1));
     for (int field = 0; field < 3; ++field) {
         const std::size_t blank = rest.find(' ');
         if (blank == std::string_view::npos)
@@ -75,12 +74,13 @@ void readSampleLine(const std::string& line, ProfileFileContent& content) {
 
 ProfileFileContent readProfileText(std::string_view text) {
     ProfileFileContent content;
-    for (const std::string& line : splitLines(text)) {
+    for (LineCursor lines(text); !lines.atEnd();) {
+        const std::string_view line = lines.next();
         if (line.empty())
             continue;
-        if (line.find("]:") != std::string::npos)
+        if (line.find("]:") != std::string_view::npos)
             readTdcLine(line, content);
-        else if (line.find(':') != std::string::npos)
+        else if (line.find(':') != std::string_view::npos)
             readSampleLine(line, content);
     }
     return content;

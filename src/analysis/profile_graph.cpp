@@ -1,5 +1,6 @@
 #include "analysis/profile_graph.h"
 
+#include "analysis/cam_profile_reader.h"
 #include "analysis/data_listing.h"
 #include "analysis/events_report.h"
 #include "analysis/handoff.h"
@@ -49,6 +50,14 @@ void ProfileGraph::drawGraph(GraphRun run) {
             "button).");
         return;
     }
+    // Refused before the graph changes anything, as a missing selection is.
+    if (run == GraphRun::Full)
+        for (const std::string* file : {&state.CurrentProfileFile, &settings.BaselineProfileFile})
+            if (const std::optional<std::string> refusal =
+                    camProfileTooLarge(host_.folder, *file)) {
+                host_.dialogs.show(*refusal);
+                return;
+            }
     grid.CurrentRecordName = grid.cell(grid.currentRow, 0);
     state.GraphedProfileFile = state.CurrentProfileFile;
     state.gridVisible = false;

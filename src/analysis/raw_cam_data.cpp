@@ -35,19 +35,22 @@ void readLine(std::string_view line, char separator, std::array<std::int32_t, 5>
 } // namespace
 
 RawCamData readRawCamData(std::string_view text) {
-    const std::vector<std::string> lines = splitLines(text);
-    const bool headerOC = !lines.empty() && lines[0] == "OC";
-    const std::size_t first = headerOC ? 3 : 0;
-    const std::string sampleLine =
-        headerOC ? (lines.size() > 2 ? lines[2] : "") : (lines.empty() ? "" : lines[0]);
-    const char separator = sampleLine.find(':') != std::string::npos ? ' ' : ',';
+    LineCursor lines(text);
+    const std::string_view firstLine = lines.next();
+    const bool headerOC = firstLine == "OC";
+    std::string_view sampleLine = firstLine;
+    if (headerOC) {
+        lines.next();
+        sampleLine = lines.next();
+    } else {
+        lines = LineCursor(text);
+    }
+    const char separator = sampleLine.find(':') != std::string_view::npos ? ' ' : ',';
 
     RawCamData data;
-    for (std::size_t k = first; k < lines.size(); ++k) {
-        if (data.TempIn.size() >= kMaxRawLines)
-            break;
+    while (!lines.atEnd() && data.TempIn.size() < kMaxRawLines) {
         data.TempIn.emplace_back();
-        readLine(lines[k], separator, data.TempIn.back());
+        readLine(lines.next(), separator, data.TempIn.back());
     }
     data.Cnt = static_cast<int>(data.TempIn.size()) - 1;
     return data;

@@ -10,6 +10,10 @@
 namespace lt {
 
 inline constexpr int kMaxRawLines = 100001; // lines 0 to 100000
+// The table's lines and an "OC" header at a generous 160 bytes each: a
+// bigger file holds more than a logger records and is not read.
+inline constexpr std::uintmax_t kMaxRawCamDataBytes = (kMaxRawLines + 3) * 160;
+inline constexpr const char* kRawCamDataWhat = "raw cam data";
 
 struct RawCamData {
     // Columns: 0 exhaust lift, 1 intake lift, 2 pressure (12-bit counts),
@@ -26,7 +30,8 @@ struct RawCamData {
 };
 
 // An "OC" file has three header lines; a sample line with ":" means blank
-// separated values after the colon, otherwise comma separated values.
+// separated values after the colon, otherwise comma separated values. Lines
+// past the table's last are not read.
 RawCamData readRawCamData(std::string_view text);
 
 } // namespace lt

@@ -28,7 +28,12 @@ void CamDataCommand(const ProgramFolder& folder, Dialogs& dialogs, ServicePanel&
     const std::optional<std::string> file = dialogs.openFile(dialog);
     if (!file)
         return;
-    RawCamData data = readRawCamData(readFileBytes(*file).value_or(std::string{}));
+    const FileRead read = readFile(*file, kMaxRawCamDataBytes);
+    if (read.tooLarge()) {
+        dialogs.show(fileTooLargeText(*file, kRawCamDataWhat, read.size));
+        return;
+    }
+    RawCamData data = readRawCamData(read.bytes.value_or(std::string{}));
     panel.text += FindCamEvents(data) + "\r\n";
     panel.visible = true;
     if (hideGrid)

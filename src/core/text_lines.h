@@ -3,33 +3,45 @@
 // line with CR LF.
 #pragma once
 
-#include <filesystem>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "core/file_error.h"
+#include "core/file_read.h"
 
 namespace lt {
 
 inline constexpr std::string_view kCrLf = "\r\n";
 
-// Splits text into lines; a last line without its line end still counts.
+// The lines of a text one at a time, without copying the text: reading a big
+// file costs its bytes once, however many lines it has. A last line without
+// its line end still counts; an empty text has no lines.
+class LineCursor {
+  public:
+    explicit LineCursor(std::string_view text, std::size_t start = 0) : text_(text), next_(start) {}
+
+    bool atEnd() const { return next_ >= text_.size(); }
+    std::string_view next();                     // "" past the end
+    std::size_t offset() const { return next_; } // where the next line starts
+
+  private:
+    std::string_view text_;
+    std::size_t next_;
+};
+
+// Splits text into lines, for texts of modest size.
 std::vector<std::string> splitLines(std::string_view text);
 
 // Sequential line input with the end-of-file test done before each read.
 class LineReader {
   public:
-    explicit LineReader(std::string text);
+    explicit LineReader(std::string text) : text_(std::move(text)) {}
 
-    bool atEnd() const { return next_ >= lines_.size(); }
+    bool atEnd() const { return next_ >= text_.size(); }
     std::string readLine(); // "" past the end
-    const std::vector<std::string>& lines() const { return lines_; }
-    std::size_t position() const { return next_; }
 
   private:
-    std::vector<std::string> lines_;
+    std::string text_;
     std::size_t next_ = 0;
 };
 
@@ -44,18 +56,5 @@ class LineWriter {
   private:
     std::string text_;
 };
-
-// A whole file's bytes, or why they could not be read. A folder (or any other
-// thing that is not a plain file) is an error, never an exception.
-struct FileRead {
-    std::optional<std::string> bytes;
-    std::optional<FileError> error; // set exactly when bytes is not
-    int errnoValue = 0;             // the system's reason, to tell "not there" apart
-    bool notFound() const;          // the file or a folder on its path does not exist
-};
-FileRead readFile(const std::filesystem::path& path);
-
-// The whole file's bytes, or nothing when it cannot be read.
-std::optional<std::string> readFileBytes(const std::filesystem::path& path);
 
 } // namespace lt

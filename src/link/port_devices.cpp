@@ -64,8 +64,8 @@ bool naturalLess(const std::string& a, const std::string& b) {
 
 std::map<int, std::string> parseComPortsText(std::string_view text) {
     std::map<int, std::string> ports;
-    for (const std::string& raw : splitLines(text)) {
-        const std::string line = trimmed(raw);
+    for (LineCursor lines(text); !lines.atEnd();) {
+        const std::string line = trimmed(lines.next());
         const std::size_t equals = line.find('=');
         if (line.empty() || line[0] == '#' || equals == std::string::npos)
             continue;

@@ -58,6 +58,15 @@ std::string profileName(const std::string& digits) {
     return "CP" + padded + ".txt";
 }
 
+bool sameLines(std::string_view a, std::string_view b) {
+    LineCursor linesA(a);
+    LineCursor linesB(b);
+    while (!linesA.atEnd() && !linesB.atEnd())
+        if (linesA.next() != linesB.next())
+            return false;
+    return linesA.atEnd() && linesB.atEnd();
+}
+
 } // namespace
 
 void FindNextCamFileName(const fs::path& folder, std::string& NextFileName,
@@ -87,13 +96,9 @@ void FindNextCamFileName(const fs::path& folder, std::string& NextFileName,
 
 void CompareFiles(const fs::path& FileAndPathA, const fs::path& FileAndPathB,
                   std::int16_t& DoMatch) {
-    const std::optional<std::string> a = readFileBytes(FileAndPathA);
-    const std::optional<std::string> b = readFileBytes(FileAndPathB);
-    if (!a || !b) {
-        DoMatch = 0;
-        return;
-    }
-    DoMatch = splitLines(*a) == splitLines(*b) ? 1 : 0;
+    const std::optional<std::string> a = readFile(FileAndPathA, kMaxCamProfileBytes).bytes;
+    const std::optional<std::string> b = readFile(FileAndPathB, kMaxCamProfileBytes).bytes;
+    DoMatch = a && b && sameLines(*a, *b) ? 1 : 0;
 }
 
 std::optional<FileError> saveUploadedProfile(const fs::path& folder, const std::string& reply,

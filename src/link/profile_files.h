@@ -8,10 +8,17 @@
 #include <string>
 
 #include "core/file_error.h"
+#include "link/reply_reader.h"
 
 namespace lt {
 
 inline constexpr const char* kCamProfilesFolder = "Cam Profiles";
+
+// A profile file is one reply of the logger, which never grows past
+// kReplyLimit characters. A file many times that size is no profile and is
+// not read.
+inline constexpr std::uintmax_t kMaxCamProfileBytes = 20 * kReplyLimit;
+inline constexpr const char* kCamProfileWhat = "a cam profile";
 
 // The next free name, one above the highest numbered profile file, and that
 // highest file as the most recent one (empty when there is none). Names
@@ -21,7 +28,7 @@ void FindNextCamFileName(const std::filesystem::path& folder, std::string& NextF
                          std::string& LastFileName);
 
 // DoMatch 1 when both files hold the same lines, to the end of both; any
-// read error gives 0.
+// read error, or a file too large to be a profile, gives 0.
 void CompareFiles(const std::filesystem::path& FileAndPathA,
                   const std::filesystem::path& FileAndPathB, std::int16_t& DoMatch);
 

@@ -13,6 +13,8 @@ namespace lt {
 namespace {
 
 constexpr int kProfileColumn = 24;
+// Fifty short cells of a record.
+constexpr std::size_t kCrateBaseDataMaxBytes = 64 * 1024;
 
 // A profile name from a grid cell names a file of "Cam Profiles" only when it
 // is a plain file name.
@@ -159,7 +161,10 @@ void BaselineCommands::AssignCrateBaseline(const std::string& Crate, const std::
     const std::filesystem::path crate = host_.folder.root / kCrateFolder;
     const std::filesystem::path profiles = host_.folder.root / kProfilesFolder;
     bool failed = false;
-    const auto cells = readFileBytes(crate / (Crate + "-Base-Data.qmi"));
+    // Each field takes at most one line: the lines after them are not read.
+    const auto cells = readFileHead(crate / (Crate + "-Base-Data.qmi"),
+                                    settings.BaselineRecordFields.size(), kCrateBaseDataMaxBytes)
+                           .bytes;
     if (cells) {
         const std::vector<std::string> lines = splitLines(*cells);
         ItemReader items(lines);

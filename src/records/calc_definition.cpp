@@ -1,5 +1,6 @@
 #include "records/calc_definition.h"
 
+#include <limits>
 #include <optional>
 
 #include "core/blank_trim.h"
@@ -17,16 +18,16 @@ constexpr int kMostChoices = 100;
 // them: an item that ends at a comma leaves the rest of its line for the next read.
 class DefinitionInput {
   public:
-    explicit DefinitionInput(const std::string& text) : lines_(splitLines(text)) {}
+    explicit DefinitionInput(std::string_view text) : lines_(text) {}
 
     std::optional<std::string> line() {
         if (pending_) {
             pending_ = false;
             return rest_;
         }
-        if (next_ >= lines_.size())
+        if (lines_.atEnd())
             return std::nullopt;
-        return lines_[next_++];
+        return std::string(lines_.next());
     }
 
     std::optional<std::string> item() {
@@ -62,8 +63,7 @@ class DefinitionInput {
     }
 
   private:
-    std::vector<std::string> lines_;
-    std::size_t next_ = 0;
+    LineCursor lines_;
     std::string rest_;
     bool pending_ = false;
 };
@@ -165,10 +165,12 @@ bool readBody(DefinitionInput& in, CalcDefinition& d) {
 
 CalcDefinition readCalcDefinition(const std::filesystem::path& path) {
     CalcDefinition d;
-    const std::optional<std::string> bytes = readFileBytes(path);
-    if (!bytes)
+    // A page's few dozen lines; nothing past the bound is read.
+    const FileRead read =
+        readFileHead(path, std::numeric_limits<std::size_t>::max(), kCalcDefinitionMaxBytes);
+    if (!read.bytes)
         return d;
-    DefinitionInput in(*bytes);
+    DefinitionInput in(*read.bytes);
     d.complete = readHead(in, d) && readBody(in, d);
     return d;
 }

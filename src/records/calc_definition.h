@@ -11,6 +11,7 @@ namespace lt {
 
 inline constexpr int kCalcOutputCount = 6;
 inline constexpr int kCalcInputCount = 11;
+inline constexpr std::size_t kCalcDefinitionMaxBytes = 1 << 20;
 
 // A limit as the file writes it (it shows in messages as written) and its value.
 struct CalcLimit {

@@ -1,6 +1,8 @@
 #include "records/saved_records.h"
 
+#include <algorithm>
 #include <system_error>
+#include <vector>
 
 #include "core/atomic_file.h"
 #include "core/blank_trim.h"
@@ -42,58 +44,82 @@ int fieldCountOf(const std::string& header) {
     return trimmed(lastChars(header, 4)) == "+CR" ? kCamRecordFieldCount : 40;
 }
 
-void readRecords(SavedRecordsContext& context, const std::string& bytes) {
-    LineReader reader(bytes);
-    const std::string header = reader.readLine();
-    const int fieldCount = fieldCountOf(header);
-
-    // Pass one: the number of records announced by their end lines.
-    int announced = 0;
-    for (std::size_t i = 1; i < reader.lines().size(); ++i) {
-        const std::string& line = reader.lines()[i];
+// The records the end lines announce, but no more than the lines can hold:
+// each record takes its fields and an end line.
+std::size_t recordsToReserve(LineCursor lines, int fieldCount) {
+    std::size_t announced = 0;
+    std::size_t count = 0;
+    while (!lines.atEnd()) {
+        const std::string_view line = lines.next();
+        ++count;
         if (line == kRecordsEndLine)
             break;
         if (line == kRecordEndLine)
             ++announced;
     }
+    return std::min(announced, count / static_cast<std::size_t>(fieldCount + 1) + 1);
+}
+
+// The comment's lines up to its end line. Empty lines are held back until a
+// line with text follows, so that a run of them closing the comment (dropped
+// anyway) takes no memory.
+std::string readComment(LineCursor& lines, bool& listEnds) {
+    std::string comment;
+    std::size_t emptyLines = 0;
+    while (!lines.atEnd()) {
+        const std::string_view line = lines.next();
+        if (line == kRecordEndLine)
+            break;
+        if (line == kRecordsEndLine) {
+            listEnds = true;
+            break;
+        }
+        if (line.empty()) {
+            ++emptyLines;
+            continue;
+        }
+        for (; emptyLines > 0; --emptyLines)
+            comment += kCrLf;
+        comment += line;
+        comment += kCrLf;
+    }
+    while (comment.size() >= 2 && comment.ends_with(kCrLf))
+        comment.resize(comment.size() - 2);
+    return comment;
+}
+
+void readRecords(SavedRecordsContext& context, std::string_view bytes) {
+    LineCursor lines(bytes);
+    const std::string header(lines.next());
+    const int fieldCount = fieldCountOf(header);
+
+    // Pass one: the number of records announced by their end lines.
+    const std::size_t announced = recordsToReserve(lines, fieldCount);
 
     RecordTable& table = context.records;
     table.clear();
-    table.reserve(static_cast<std::size_t>(announced) + 100);
-    for (int r = 1; r <= announced; ++r) {
-        if (reader.atEnd())
+    table.reserve(announced + 100);
+    for (std::size_t r = 1; r <= announced; ++r) {
+        if (lines.atEnd())
             break;
         CamRecord record;
-        for (int f = 0; f < fieldCount && !reader.atEnd(); ++f)
-            record.fields[static_cast<std::size_t>(f)] = reader.readLine();
-        std::string comment;
+        for (int f = 0; f < fieldCount && !lines.atEnd(); ++f)
+            record.fields[static_cast<std::size_t>(f)] = lines.next();
         bool listEnds = false;
-        while (!reader.atEnd()) {
-            const std::string line = reader.readLine();
-            if (line == kRecordEndLine)
-                break;
-            if (line == kRecordsEndLine) {
-                listEnds = true;
-                break;
-            }
-            comment += line;
-            comment += kCrLf;
-        }
-        while (comment.size() >= 2 && comment.ends_with(kCrLf))
-            comment.resize(comment.size() - 2);
+        std::string comment = readComment(lines, listEnds);
         table.addAtEnd(std::move(record), std::move(comment));
         if (listEnds)
             break;
     }
 
     std::string general;
-    while (!reader.atEnd()) {
-        const std::string line = reader.readLine();
+    while (!lines.atEnd()) {
+        const std::string_view line = lines.next();
         if (line == kRecordEndLine || line == kRecordsEndLine)
             continue;
         if (line == kFileCommentEndLine)
             break;
-        if (reader.atEnd()) {
+        if (lines.atEnd()) {
             general += line;
             break;
         }
@@ -106,7 +132,11 @@ void readRecords(SavedRecordsContext& context, const std::string& bytes) {
     context.events.processEvents();
 
     if (trimmed(lastChars(header, 3)) == "+CR") {
-        ItemReader items(reader.lines(), reader.position());
+        // Each setting takes at most one line.
+        std::vector<std::string> settingLines;
+        while (!lines.atEnd() && settingLines.size() < context.settings.CRSettings.size())
+            settingLines.emplace_back(lines.next());
+        ItemReader items(settingLines);
         for (std::string& setting : context.settings.CRSettings) {
             if (items.atEnd())
                 break;

@@ -20,15 +20,15 @@ std::string oneLine(std::string field) {
 
 LiftTemplates readTemplatesFile(const std::filesystem::path& path) {
     LiftTemplates templates;
-    const std::optional<std::string> bytes = readFileBytes(path);
-    if (!bytes)
+    const FileRead read = readFileHead(path, kTemplatesFileLines, kTemplatesFileMaxBytes);
+    if (!read.bytes)
         return templates;
-    LineReader reader(*bytes);
+    LineCursor lines(*read.bytes);
     for (LiftTemplate& slot : templates)
         for (std::string& field : slot) {
-            if (reader.atEnd())
+            if (lines.atEnd())
                 return templates;
-            field = reader.readLine();
+            field = lines.next();
         }
     return templates;
 }

@@ -13,9 +13,13 @@
 namespace lt {
 
 inline constexpr const char* kTemplatesFileName = "CALC/templates.txt";
+// Five lines for each slot 0 to 12.
+inline constexpr std::size_t kTemplatesFileLines = kTemplateFieldCount * (kTemplateCount + 1);
+// Short names and numbers: a file's lines need far less than this.
+inline constexpr std::size_t kTemplatesFileMaxBytes = 1 << 20;
 
 // Fills the table slot by slot until the file ends; lines beyond the table are
-// ignored. A missing or unreadable file leaves the table empty.
+// not read. A missing or unreadable file leaves the table empty.
 LiftTemplates readTemplatesFile(const std::filesystem::path& path);
 
 // Writes every slot from 0 to 12 (65 lines) in place of the old file.

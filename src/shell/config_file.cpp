@@ -105,11 +105,11 @@ std::string lookUpFileName(const std::string& path) {
 }
 
 void readConfigText(const std::string& text, Settings& settings, const FileNameLookup& lookup) {
-    LineReader reader(text);
+    LineCursor reader(text);
     for (const ConfigLine& line : configLayout(settings)) {
         if (reader.atEnd())
             break;
-        const std::string raw = reader.readLine();
+        const std::string raw(reader.next());
         switch (line.encoding) {
         case ConfigEncoding::Integer:
             readInteger(raw, *line.integer);
@@ -157,7 +157,8 @@ ConfigResult ReadWriteConfig(ConfigDirection direction, Settings& settings,
                              const std::filesystem::path& file, const FileNameLookup& lookup) {
     ConfigResult result;
     if (direction == ConfigDirection::Read) {
-        const FileRead read = readFile(file);
+        // Only its lines are read, however big the file has grown.
+        const FileRead read = readFileHead(file, kConfigLineCount, kConfigMaxBytes);
         result.fileFound = read.bytes.has_value();
         // A missing file leaves every default; it is created at exit. One
         // that is there but cannot be read (a folder in its place) does too,

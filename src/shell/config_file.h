@@ -16,6 +16,9 @@ namespace lt {
 
 inline constexpr int kConfigLineCount = 111;
 inline constexpr const char* kConfigFileName = "AFConfig.qmi";
+// Its lines hold numbers, names and paths: far less than this, whatever
+// follows them in the file.
+inline constexpr std::size_t kConfigMaxBytes = 1 << 20;
 
 enum class ConfigEncoding { Integer, TextLine, TextField, Unused, Reserved };
 

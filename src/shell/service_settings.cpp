@@ -1,5 +1,7 @@
 #include "shell/service_settings.h"
 
+#include <limits>
+
 #include "core/atomic_file.h"
 #include "core/lenient_parse.h"
 #include "core/number_text.h"
@@ -14,7 +16,8 @@ constexpr std::string_view kSecondKey = "SecondAccessCode=";
 
 ServiceSettings parseServiceSettings(const std::string& text) {
     ServiceSettings settings;
-    for (const std::string& line : splitLines(text)) {
+    for (LineCursor lines(text); !lines.atEnd();) {
+        const std::string_view line = lines.next();
         if (line.starts_with(kFirstKey) && line.size() > kFirstKey.size())
             settings.firstAccessCode = parseNumber(line.substr(kFirstKey.size()));
         else if (line.starts_with(kSecondKey) && line.size() > kSecondKey.size())
@@ -33,8 +36,11 @@ std::string serviceSettingsText(const ServiceSettings& settings) {
 
 ServiceSettings loadServiceSettings(const std::filesystem::path& homeFolder) {
     const std::filesystem::path file = homeFolder / kServiceSettingsFile;
-    if (const auto text = readFileBytes(file))
-        return parseServiceSettings(*text);
+    // A few short lines: nothing past the first 64 KiB is read.
+    const FileRead read =
+        readFileHead(file, std::numeric_limits<std::size_t>::max(), kServiceSettingsMaxBytes);
+    if (read.bytes)
+        return parseServiceSettings(*read.bytes);
     const ServiceSettings defaults;
     writeFileAtomically(file, serviceSettingsText(defaults));
     return defaults;

@@ -9,6 +9,7 @@
 namespace lt {
 
 inline constexpr const char* kServiceSettingsFile = "ServiceSettings.txt";
+inline constexpr std::size_t kServiceSettingsMaxBytes = 64 * 1024;
 
 struct ServiceSettings {
     double firstAccessCode = 73814;       // compared with the answer's leading number

@@ -87,6 +87,27 @@ TEST(ProfileGraph, ARowWithoutProfileFileKeepsTheGrid) {
     EXPECT_EQ(f.graph.state.graphButtonCaption, "Graph Profile");
 }
 
+TEST(ProfileGraph, AProfileOrBaselineTooLargeToBeAProfileIsRefusedBeforeAnythingChanges) {
+    for (const bool baselineTooLarge : {false, true}) {
+        ProfileGraphFixture f;
+        f.withBaseline();
+        const std::filesystem::path profiles = f.home.path() / "Cam Profiles";
+        std::filesystem::create_directories(profiles);
+        const std::string huge = baselineTooLarge ? "CP0000003.txt" : "CP0000010.txt";
+        writeAll(profiles / huge, "");
+        std::filesystem::resize_file(profiles / huge, std::uintmax_t{1} << 40); // sparse
+        f.graph.graphButton();
+        EXPECT_EQ(f.dialogs.texts(),
+                  (std::vector<std::string>{"The file " + huge +
+                                            " is too large to be a cam profile (1099511627776 "
+                                            "bytes)."}));
+        EXPECT_TRUE(f.reads.empty());
+        EXPECT_FALSE(f.graph.state.graphShowing);
+        EXPECT_TRUE(f.graph.state.gridVisible);
+        EXPECT_EQ(f.graph.state.graphButtonCaption, "Graph Profile");
+    }
+}
+
 TEST(ProfileGraph, BaselineIsDrawnInBlackFirstThenTheProfileOverIt) {
     ProfileGraphFixture f;
     f.withBaseline();

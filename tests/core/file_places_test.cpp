@@ -56,6 +56,74 @@ TEST(ReadFile, TellsWhyAFileCouldNotBeRead) {
     }
 }
 
+TEST(ReadFile, AFileOverTheLimitIsNotRead) {
+    test::TempFolder dir;
+    test::writeAll(dir / "at limit", "0123456789");
+    // Sparse: a terabyte that takes no room, far more than memory could hold.
+    test::writeAll(dir / "huge", "");
+    fs::resize_file(dir / "huge", std::uintmax_t{1} << 40);
+    const struct {
+        const char* name;
+        std::uintmax_t limit;
+        bool tooLarge;
+        std::uintmax_t size;
+    } cases[] = {
+        {"at limit", 10, false, 10},
+        {"at limit", 9, true, 10},
+        {"huge", std::uintmax_t{1} << 20, true, std::uintmax_t{1} << 40},
+    };
+    for (const auto& c : cases) {
+        const FileRead read = readFile(dir / c.name, c.limit);
+        EXPECT_EQ(read.tooLarge(), c.tooLarge) << c.name << " " << c.limit;
+        EXPECT_EQ(read.bytes.has_value(), !c.tooLarge) << c.name << " " << c.limit;
+        EXPECT_EQ(read.error.has_value(), c.tooLarge) << c.name << " " << c.limit;
+        EXPECT_FALSE(read.notFound()) << c.name;
+        EXPECT_EQ(read.size, c.size) << c.name;
+    }
+    EXPECT_EQ(fileTooLargeText("CP0000001.txt", "a cam profile", 123),
+              "The file CP0000001.txt is too large to be a cam profile (123 bytes).");
+}
+
+TEST(ReadFile, AHeadEndsAfterItsLinesOrAtTheLastWholeLineBeforeTheLimit) {
+    test::TempFolder dir;
+    // CR at the end of the first 64 KiB read, its LF at the start of the next.
+    const std::string longLine(65535, 'x');
+    const struct {
+        std::string bytes;
+        std::size_t maxLines;
+        std::size_t maxBytes;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"a\r\nb\r\nc\r\n", 2, 100, {"a", "b"}},
+        {"a\nb\rc\r\nd", 3, 100, {"a", "b", "c"}},
+        {"a\r\nb", 5, 100, {"a", "b"}},
+        {"\r\n\r\n\r\nlast", 2, 100, {"", ""}},
+        {"a\r\nb\r\n", 0, 100, {}},
+        {longLine + "\r\n\r\ntail", 2, 1 << 20, {longLine, ""}},
+        {"one\r\ntwo\r\nthree", 10, 7, {"one"}},
+        {"one\r\ntwo\r\nthree", 10, 5, {"one"}},
+        {"one\r\ntwo", 10, 8, {"one", "two"}},
+        {"no line end at all", 10, 5, {}},
+    };
+    for (const auto& c : cases) {
+        test::writeAll(dir / "file", c.bytes);
+        const FileRead read = readFileHead(dir / "file", c.maxLines, c.maxBytes);
+        ASSERT_TRUE(read.bytes) << c.bytes.substr(0, 20);
+        EXPECT_EQ(splitLines(*read.bytes), c.lines)
+            << c.bytes.substr(0, 20) << " " << c.maxLines << " " << c.maxBytes;
+        EXPECT_EQ(read.size, c.bytes.size());
+    }
+
+    // A few lines at the front of a terabyte of nothing.
+    test::writeAll(dir / "huge", "first\r\nsecond\r\nthird\r\n");
+    fs::resize_file(dir / "huge", std::uintmax_t{1} << 40);
+    const FileRead head = readFileHead(dir / "huge", 2, 1 << 20);
+    ASSERT_TRUE(head.bytes);
+    EXPECT_EQ(splitLines(*head.bytes), (std::vector<std::string>{"first", "second"}));
+    fs::create_directory(dir / "folder");
+    EXPECT_EQ(readFileHead(dir / "folder", 2, 100).error->description, "Is a directory");
+}
+
 TEST(AtomicFile, AFolderInTheFilesPlaceIsAnErrorAndStays) {
     test::TempFolder dir;
     fs::create_directory(dir / "data.qmi");

@@ -173,5 +173,52 @@ TEST(TextLines, SplitsAtCrLfLfAndCrAlone) {
     EXPECT_EQ(reader.readLine(), "");
 }
 
+TEST(TextLines, TheCursorHandsOutLinesByTheSameRulesWithoutCopying) {
+    const struct {
+        std::string_view text;
+        std::vector<std::string_view> lines;
+    } cases[] = {
+        {"a\r\nb\r\n", {"a", "b"}},
+        {"a\nb", {"a", "b"}},
+        {"a\rb\r", {"a", "b"}},
+        {"a\r\n\r\nb", {"a", "", "b"}},
+        {"a\r\n\nb", {"a", "", "b"}},
+        {"a\r\rb", {"a", "", "b"}},
+        {"a\n\rb", {"a", "", "b"}},
+        {"\r\r\n", {"", ""}},
+        {"\n\n", {"", ""}},
+        {"\r", {""}},
+        {"", {}},
+        {"last line without its end", {"last line without its end"}},
+        {"mixed\r\nends\nhere\rlast", {"mixed", "ends", "here", "last"}},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string_view> got;
+        for (LineCursor cursor(c.text); !cursor.atEnd();) {
+            const std::string_view line = cursor.next();
+            // A view into the text itself, not a copy.
+            EXPECT_TRUE(line.empty() ||
+                        (line.data() >= c.text.data() &&
+                         line.data() + line.size() <= c.text.data() + c.text.size()));
+            got.push_back(line);
+        }
+        EXPECT_EQ(got, c.lines) << c.text;
+
+        LineReader reader{std::string(c.text)};
+        std::vector<std::string> owned;
+        while (!reader.atEnd())
+            owned.push_back(reader.readLine());
+        EXPECT_EQ(std::vector<std::string_view>(owned.begin(), owned.end()), c.lines) << c.text;
+    }
+
+    // Past the end, and a second cursor that goes on from the first one's place.
+    LineCursor cursor("one\r\ntwo\r\n");
+    EXPECT_EQ(cursor.next(), "one");
+    LineCursor rest("one\r\ntwo\r\n", cursor.offset());
+    EXPECT_EQ(rest.next(), "two");
+    EXPECT_TRUE(rest.atEnd());
+    EXPECT_EQ(rest.next(), "");
+}
+
 } // namespace
 } // namespace lt

@@ -100,12 +100,16 @@ TEST(TemplatesEndToEnd, ALoggerThatCannotBeReachedFailsTheCommand) {
 TEST(TemplatesEndToEnd, AFileThatIsNotATemplatesFileIsRefusedBeforeTheLoggerIsAsked) {
     const TempFolder home;
     writeAll(home / "short.txt", "ONE\r\n1.5\r\n");
+    // Two lines, then a terabyte without a line end (sparse).
+    writeAll(home / "huge.txt", "ONE\r\n1.5\r\n");
+    fs::resize_file(home / "huge.txt", std::uintmax_t{1} << 40);
     struct Case {
         fs::path file;
         const char* reason;
     };
     const Case cases[] = {
         {home / "short.txt", " holds 2 lines; a templates file holds 65"},
+        {home / "huge.txt", " is too large to be a templates file (1099511627776 bytes)."},
         {home / "missing.txt", "cannot read "},
         {home.path(), "cannot read "},
     };

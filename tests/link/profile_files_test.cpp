@@ -86,6 +86,18 @@ TEST(CompareFiles, MissingFileIsNoMatch) {
     EXPECT_EQ(match, 0);
 }
 
+TEST(SaveUploadedProfile, ALatestProfileTooLargeToBeOneIsNoMatchAndStaysUnread) {
+    TempFolder folder;
+    writeAll(folder / "CP0000004.txt", "");
+    std::filesystem::resize_file(folder / "CP0000004.txt", std::uintmax_t{1} << 40); // sparse
+    std::string name;
+    std::int16_t match = 5;
+    EXPECT_FALSE(saveUploadedProfile(folder.path(), profileLines(400), name, match));
+    EXPECT_EQ(name, "CP0000005.txt");
+    EXPECT_EQ(match, 0);
+    EXPECT_EQ(test::readAll(folder / "CP0000005.txt"), profileLines(400) + "\r\n");
+}
+
 TEST(SaveUploadedProfile, NewFileOrTheEqualEarlierOne) {
     TempFolder folder;
     const std::string profile = profileLines(400);

@@ -11,7 +11,12 @@ int runCamData(CliContext& context, const std::vector<std::string>& arguments) {
         context.err << "lobetracker-cli: camdata needs a file\n";
         return kCannotRun;
     }
-    const FileRead read = readFile(arguments[0]);
+    const FileRead read = readFile(arguments[0], kMaxRawCamDataBytes);
+    if (read.tooLarge()) {
+        context.err << "lobetracker-cli: "
+                    << fileTooLargeText(arguments[0], kRawCamDataWhat, read.size) << '\n';
+        return kCannotRun;
+    }
     if (!read.bytes) {
         context.err << "lobetracker-cli: cannot read " << arguments[0] << ": "
                     << read.error->description << '\n';

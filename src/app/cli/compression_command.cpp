@@ -39,6 +39,10 @@ int runCompression(CliContext& context, const std::vector<std::string>& argument
         return saved ? 0 : 1;
     }
     const std::string name = gridCellText(program.records.record(*row).fields[field::ProfileFile]);
+    if (const std::optional<std::string> refusal = camProfileTooLarge(program.folder, name)) {
+        context.err << "lobetracker-cli: " << *refusal << '\n';
+        return kCannotRun;
+    }
     if (!trimBlanks(name).empty())
         applyCompRatio(analysis, ReadCamProfileFile(analysis, *row, name, 0).compRatio);
     printRatio(context, *row);

@@ -29,6 +29,11 @@ int runListing(CliContext& context, const std::vector<std::string>& arguments) {
                     << "\" is not a file in \"" << kCamProfilesFolder << "\"\n";
         return kCannotRun;
     }
+    if (const std::optional<std::string> refusal =
+            camProfileTooLarge(context.program.folder, name)) {
+        context.err << "lobetracker-cli: " << *refusal << '\n';
+        return kCannotRun;
+    }
     AnalysisContext& analysis = context.program.analysis;
     const CamProfileReading reading = ReadCamProfileFile(analysis, *row, name, 0);
     applyCompRatio(analysis, reading.compRatio);

@@ -11,18 +11,21 @@ namespace lt::cli {
 
 namespace {
 
-// Five lines for each slot 0 to 12; a shorter file would blank the
+// A shorter file than five lines for each slot 0 to 12 would blank the
 // templates it lacks on the logger.
-constexpr std::size_t kTemplatesFileLines = 5 * (kTemplateCount + 1);
-
 std::optional<LiftTemplates> readWholeTemplatesFile(CliContext& context, const std::string& file) {
-    const FileRead read = readFile(file);
+    const FileRead read = readFileHead(file, kTemplatesFileLines, kTemplatesFileMaxBytes);
     if (!read.bytes) {
         context.err << "lobetracker-cli: cannot read " << file << ": " << read.error->description
                     << '\n';
         return std::nullopt;
     }
     const std::size_t lines = splitLines(*read.bytes).size();
+    if (lines < kTemplatesFileLines && read.size > kTemplatesFileMaxBytes) {
+        context.err << "lobetracker-cli: " << fileTooLargeText(file, "a templates file", read.size)
+                    << '\n';
+        return std::nullopt;
+    }
     if (lines < kTemplatesFileLines) {
         context.err << "lobetracker-cli: " << file << " holds " << lines
                     << " lines; a templates file holds " << kTemplatesFileLines

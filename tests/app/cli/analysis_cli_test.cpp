@@ -76,6 +76,39 @@ TEST(AnalysisCli, CamDataPrintsTheEventFindersReport) {
     EXPECT_EQ(test::runCli(home.folder.root, {"camdata", "/no/such/file"}).status, 2);
 }
 
+TEST(AnalysisCli, FilesTooLargeForALoggerAreRefusedWithTheReason) {
+    CliHome home;
+    const std::uintmax_t terabyte = std::uintmax_t{1} << 40; // sparse files
+    std::filesystem::resize_file(home.folder.root / kCamProfilesFolder / "CP0000002.txt", terabyte);
+    const std::string raw = (home.folder.root / "raw.txt").string();
+    test::writeAll(raw, "");
+    std::filesystem::resize_file(raw, terabyte);
+    const std::string profileRefusal =
+        "The file CP0000002.txt is too large to be a cam profile (1099511627776 bytes).";
+    const struct {
+        std::vector<std::string> arguments;
+        int status;
+        std::string err;
+        std::string out;
+    } cases[] = {
+        {{"listing", "--record", "2"}, 2, "lobetracker-cli: " + profileRefusal + "\n", ""},
+        {{"compression", "--record", "2"}, 2, "lobetracker-cli: " + profileRefusal + "\n", ""},
+        {{"camdata", raw},
+         2,
+         "lobetracker-cli: The file " + raw +
+             " is too large to be raw cam data (1099511627776 bytes).\n",
+         ""},
+        // As the window shows it: a message, and nothing graphed.
+        {{"events", "--record", "2"}, 1, "", profileRefusal + "\n"},
+    };
+    for (const auto& c : cases) {
+        const test::CliRun run = test::runCli(home.folder.root, c.arguments);
+        EXPECT_EQ(run.status, c.status) << c.arguments[0];
+        EXPECT_EQ(run.err, c.err) << c.arguments[0];
+        EXPECT_EQ(run.out, c.out) << c.arguments[0];
+    }
+}
+
 TEST(AnalysisCli, CompressionOfAllRecordsPrintsAndSaves) {
     CliHome home;
     const test::CliRun run = test::runCli(home.folder.root, {"compression", "--all"});
