@@ -11,6 +11,7 @@ int runUpload(CliContext&, const std::vector<std::string>&);
 int runClock(CliContext&, const std::vector<std::string>&);
 int runPorts(CliContext&, const std::vector<std::string>&);
 int runListing(CliContext&, const std::vector<std::string>&);
+int runKinematics(CliContext&, const std::vector<std::string>&);
 int runCamData(CliContext&, const std::vector<std::string>&);
 int runCompression(CliContext&, const std::vector<std::string>&);
 int runGraph(CliContext&, const std::vector<std::string>&);
@@ -37,6 +38,7 @@ constexpr CliOption kRecordsOptions[] = {{"display", DisplayChoice}, kFile};
 constexpr CliOption kUploadOptions[] = {{"yes", None}, {"no", None}, kFile};
 constexpr CliOption kClockOptions[] = {{"set", None}};
 constexpr CliOption kListingOptions[] = {kRecord, kFile};
+constexpr CliOption kKinematicsOptions[] = {kRecord, kFile, {"csv", None}};
 constexpr CliOption kCompressionOptions[] = {kRecord, {"all", None}, kFile};
 constexpr CliOption kGraphOptions[] = {kRecord,      kFile, kCrate, kShift, {"cursor", Degrees},
                                        {"png", Path}};
@@ -74,6 +76,7 @@ const CliCommand kCommands[] = {
      {kEventsOptions},
      runEvents},
     {"match", "--record N [--file PATH] [--crate 602|604]", {kMatchOptions}, runMatch},
+    {"kinematics", "--record N [--file PATH] [--csv]", {kKinematicsOptions}, runKinematics},
     {"export", "[--display N] [--file PATH] [--listing --record N]", {kExportOptions}, runExport},
     {"delete", "--record N [--to M] [--file PATH]", {kDeleteOptions}, runDelete},
     {"rename", "--record N --name TEXT [--file PATH]", {kRenameOptions}, runRename},
