@@ -143,6 +143,12 @@ void addHelpMenus(std::vector<MenuItem>& m) {
     m.push_back(kestrova);
 }
 
+// Last on the menu bar: what cam design and checking tools show of a profile.
+void addAnalysisMenu(std::vector<MenuItem>& m) {
+    m.push_back(menu("mnuAnalysis", "", "Analysis"));
+    m.push_back(command("mnuAnalysisMotion", "mnuAnalysis", "Velocity and Acceleration"));
+}
+
 } // namespace
 
 MenuModel buildMainMenu() {
@@ -150,6 +156,7 @@ MenuModel buildMainMenu() {
     addFileMenu(m);
     addOptionsMenu(m);
     addHelpMenus(m);
+    addAnalysisMenu(m);
     return MenuModel(std::move(m));
 }
 
