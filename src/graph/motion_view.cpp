@@ -9,6 +9,8 @@ namespace lt {
 
 namespace {
 
+constexpr double kDashDegrees = 6;
+
 // The scale's end: the largest value rounded up to 1, 2, 2.5 or 5 times a
 // power of ten, so that its label is short.
 double roundScale(double largest) {
@@ -70,9 +72,15 @@ void GraphEngine::drawMotionView(const std::vector<MotionTrace>& traces) {
         surface.setColour(trace.colour);
         surface.setStyle(trace.style);
         const std::size_t n = std::min(trace.x.size(), trace.y.size());
-        // A value that is not a number breaks the curve.
+        // A value that is not a number breaks the curve. A pen's dashes start
+        // over on every short segment and would look solid: the dashes are
+        // runs of degrees drawn and left out.
+        const auto inDash = [&](std::size_t i) {
+            return trace.style != LineStyle::Dashed ||
+                   std::fmod(trace.x[i] - trace.x[0], 2 * kDashDegrees) < kDashDegrees;
+        };
         for (std::size_t i = 1; i < n; ++i)
-            if (std::isfinite(trace.y[i - 1]) && std::isfinite(trace.y[i]))
+            if (std::isfinite(trace.y[i - 1]) && std::isfinite(trace.y[i]) && inDash(i - 1))
                 surface.line(trace.x[i - 1], trace.y[i - 1] / range, trace.x[i],
                              trace.y[i] / range);
     }

@@ -62,8 +62,7 @@ TEST(MotionView, ScalesFitTheLargestValueOfEachAxisRoundedUp) {
         EXPECT_NEAR(view.velocityRange, c.velocityRange, 1e-12) << c.largestVelocity;
         EXPECT_NEAR(view.accelerationRange, c.accelerationRange, 1e-12) << c.largestAcceleration;
         EXPECT_EQ(view.velocityTop.text, c.velocityTop);
-        EXPECT_EQ(view.accelerationTop.text,
-                  std::string(c.accelerationBottom + 1) + " in/deg\xB2");
+        EXPECT_EQ(view.accelerationTop.text, std::string(c.accelerationBottom + 1) + " in/deg\xB2");
         EXPECT_EQ(view.accelerationBottom.text, c.accelerationBottom);
         EXPECT_EQ(view.velocityTop.y, 1);
         EXPECT_EQ(view.velocityBottom.y, -1);
@@ -111,9 +110,18 @@ TEST(MotionView, DrawsOverItsOwnGridAcrossTheSameDegrees) {
     EXPECT_EQ(curves[0].x2, 101);
     EXPECT_EQ(curves[1].x1, 200);
     EXPECT_EQ(curves[0].width, 2);
+    // A dashed curve leaves out every other run of degrees.
+    f.engine.drawMotionView(
+        {trace(MotionAxis::Acceleration, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13},
+               std::vector<double>(14, 0.0001), colour::LightRed, LineStyle::Dashed)});
+    std::vector<double> starts;
+    for (const DrawnLine& l : canvas.lines)
+        if (l.colour == colour::LightRed)
+            starts.push_back(l.x1);
+    EXPECT_EQ(starts, (std::vector<double>{0, 1, 2, 3, 4, 5, 12}));
     // Drawn again, it starts over.
     f.engine.drawMotionView({});
-    EXPECT_EQ(canvas.clears, 2);
+    EXPECT_EQ(canvas.clears, 3);
     EXPECT_TRUE(canvas.curveLines().empty());
 }
 
