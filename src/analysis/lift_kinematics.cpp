@@ -119,12 +119,14 @@ LobePeaks peaksOf(const std::vector<KinematicsRow>& rows, LobeMotion KinematicsR
     return peaks;
 }
 
-std::vector<Point> lobePoints(std::span<const ListedSample> samples, double ListedSample::*lift) {
+// A lobe's samples in degree order, each with its unrounded lift where it has one.
+std::vector<Point> lobePoints(std::span<const ListedSample> samples, double ListedSample::*lift,
+                              double ListedSample::*unrounded) {
     std::vector<Point> points;
     points.reserve(samples.size());
     for (const ListedSample& s : samples)
         if (std::isfinite(s.degree) && std::isfinite(s.*lift))
-            points.push_back({s.degree, s.*lift});
+            points.push_back({s.degree, std::isfinite(s.*unrounded) ? s.*unrounded : s.*lift});
     std::stable_sort(points.begin(), points.end(),
                      [](const Point& a, const Point& b) { return a.degree < b.degree; });
     return points;
@@ -133,8 +135,10 @@ std::vector<Point> lobePoints(std::span<const ListedSample> samples, double List
 } // namespace
 
 LiftKinematics liftKinematics(std::span<const ListedSample> samples) {
-    const std::vector<Point> exhaust = lobePoints(samples, &ListedSample::exhaust);
-    const std::vector<Point> intake = lobePoints(samples, &ListedSample::intake);
+    const std::vector<Point> exhaust =
+        lobePoints(samples, &ListedSample::exhaust, &ListedSample::exhaustUnrounded);
+    const std::vector<Point> intake =
+        lobePoints(samples, &ListedSample::intake, &ListedSample::intakeUnrounded);
     LiftKinematics result;
     if (exhaust.size() < static_cast<std::size_t>(kKinematicsMinSamples) ||
         intake.size() < static_cast<std::size_t>(kKinematicsMinSamples))

@@ -12,21 +12,23 @@
 namespace lt {
 
 // The samples come every 5 ms while the starter's speed ripples, so they are
-// not evenly spaced in degrees, and the listing gives lift to 0.001": at four
-// or five degrees a sample a single step of 0.001" is as large as the change
-// the nose's acceleration makes. So at each whole degree a cubic is fitted by
-// weighted least squares to the lobe's samples within kKinematicsHalfWindow
-// degrees on either side, at their own degrees (tricube weights, which fall
-// smoothly to 0 at the window's edge, so a sample entering the window makes
-// no step); its slope is the velocity and twice its square term the
-// acceleration. A narrower window reads the rounding as acceleration, a wider
-// one flattens the nose: this one keeps the peak velocities within 1 % and
-// the nose's acceleration within 2 % of exact cam models of 180 to 270
-// degrees. A step in acceleration, where a flank meets its ramp, shows as a
-// slope over the window's width with about half the step's height. A degree
-// without kKinematicsMinSamples samples in its window, two on each side, gets
-// no value.
-inline constexpr double kKinematicsHalfWindow = 38;
+// not evenly spaced in degrees, four or five degrees apart at 150 RPM, and
+// their lift moves in steps of the sensor's counts (the listing rounds it
+// further, to 0.001", so the reader's unrounded lifts are used where a
+// sample has them). So at each whole degree a cubic is fitted by weighted
+// least squares to the lobe's samples within kKinematicsHalfWindow degrees
+// on either side, at their own degrees (tricube weights, which fall smoothly
+// to 0 at the window's edge, so a sample entering the window makes no step);
+// its slope is the velocity and twice its square term the acceleration. A
+// narrower window reads the steps as acceleration, a wider one flattens the
+// nose: on synthesized cams of 176 to 276 degrees at 0.050", 3 to 6 degrees
+// a sample, this one keeps the peak velocities within 1 % and the peak
+// accelerations within 2 % (2.5 % at worst, on the shortest and most coarsely
+// sampled), where a step in acceleration (a flank meeting its ramp) is taken
+// as the window shows it: a slope over the window's width with about half
+// the step's height. A degree without kKinematicsMinSamples samples in its
+// window, two on each side, gets no value.
+inline constexpr double kKinematicsHalfWindow = 26;
 inline constexpr int kKinematicsMinSamples = 6;
 
 // The fitted cam lift in inches, velocity in inches per crank degree,

@@ -1,6 +1,6 @@
 // Velocity and acceleration of the cam lift: exact on polynomials sampled at
 // uneven degrees, and within 2 % of the synthesizer's cam models measured
-// with a rippling cranking speed and listed to 0.001".
+// with a rippling cranking speed, as the profile reader reads them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -38,8 +38,15 @@ TEST(LiftKinematics, ACubicAtUnevenDegreesGivesItsExactDerivatives) {
     };
     const auto intake = [](double d) { return 0.05 - 0.001 * (d - 400); };
     std::vector<ListedSample> samples;
-    for (double d : unevenDegrees(0, 720))
-        samples.push_back(sampleAt(d, exhaust(d), intake(d)));
+    // The columns rounded as the listing shows them; the fit takes the
+    // reader's unrounded lifts.
+    const auto listed = [](double lift) { return std::round(lift * 1000) / 1000; };
+    for (double d : unevenDegrees(0, 720)) {
+        ListedSample s = sampleAt(d, listed(exhaust(d)), listed(intake(d)));
+        s.exhaustUnrounded = exhaust(d);
+        s.intakeUnrounded = intake(d);
+        samples.push_back(s);
+    }
     // The order of the lines does not matter.
     std::shuffle(samples.begin(), samples.end(), std::mt19937(7));
     const LiftKinematics k = liftKinematics(samples);

@@ -368,8 +368,19 @@ TEST(ProfileGraphMotion, TheViewDrawsTheProfilesVelocityAndAccelerationAtItsShif
                 k.exhaust.openingVelocity->degree + 4, 1e-9);
     EXPECT_NEAR(xOfLargest(motion, colour::LightBlue, LineStyle::Solid),
                 k.intake.openingVelocity->degree + 4, 1e-9);
-    EXPECT_NEAR(xOfLargest(motion, colour::LightBlue, LineStyle::Dashed),
-                k.intake.positiveAcceleration->degree + 4, 1e-9);
+    // Each dashed piece lies on the intake's acceleration, 4 degrees on.
+    int dashes = 0;
+    for (const DrawnLine& l : motion.lines)
+        if (l.colour == colour::LightBlue && l.style == LineStyle::Dashed) {
+            const auto row =
+                std::find_if(k.rows.begin(), k.rows.end(),
+                             [&](const KinematicsRow& r) { return r.degree + 4 == l.x2; });
+            ASSERT_NE(row, k.rows.end()) << l.x2;
+            EXPECT_NEAR(l.y2 * f.engine.area.motion.accelerationRange, row->intake.acceleration,
+                        1e-12);
+            ++dashes;
+        }
+    EXPECT_GT(dashes, 200);
     EXPECT_NEAR(f.engine.area.motion.velocityRange, 0.005, 1e-12);
     // The profile's alone: the baseline's curves stay in the lift panel.
     for (const DrawnLine& l : motion.lines)
