@@ -122,8 +122,8 @@ struct ModelPeaks {
     double noseAcceleration = 0; // the most negative, on the flanks
 };
 
-ModelPeaks modelPeaks(const sim::LobeSpec& spec, double peakDegree) {
-    const sim::LobeShape shape(spec);
+ModelPeaks modelPeaks(const sim::LobeSpec& lobeModel, double peakDegree) {
+    const sim::LobeShape shape(lobeModel);
     const auto lift = [&](double x) { return shape.camLift(x); };
     ModelPeaks p;
     const double h = 1e-3;
@@ -146,8 +146,8 @@ ModelPeaks modelPeaks(const sim::LobeSpec& spec, double peakDegree) {
 }
 
 // The model's lift without sampling or rounding, seen through the same window.
-LobePeaks modelThroughWindow(const sim::LobeSpec& spec, double peakDegree) {
-    const sim::LobeShape shape(spec);
+LobePeaks modelThroughWindow(const sim::LobeSpec& lobeModel, double peakDegree) {
+    const sim::LobeShape shape(lobeModel);
     std::vector<ListedSample> samples;
     for (double d = 0; d <= 720; d += 0.25)
         samples.push_back(sampleAt(d, 0, shape.camLift(d - peakDegree)));
@@ -188,7 +188,7 @@ class SynthesizedKinematics : public ::testing::TestWithParam<CamCase> {
 
     struct Lobe {
         const char* name;
-        const sim::LobeSpec& spec;
+        const sim::LobeSpec& lobeModel;
         const sim::LobeTruth& truth;
         const LobePeaks& peaks;
     };
@@ -206,7 +206,7 @@ class SynthesizedKinematics : public ::testing::TestWithParam<CamCase> {
 TEST_P(SynthesizedKinematics, PeakVelocitiesWithinTwoPercentOfTheModel) {
     for (const Lobe& lobe : lobes()) {
         SCOPED_TRACE(lobe.name);
-        const ModelPeaks exact = modelPeaks(lobe.spec, lobe.truth.peakDegree);
+        const ModelPeaks exact = modelPeaks(lobe.lobeModel, lobe.truth.peakDegree);
         ASSERT_TRUE(lobe.peaks.openingVelocity && lobe.peaks.closingVelocity);
         EXPECT_NEAR(lobe.peaks.openingVelocity->value, exact.openingVelocity,
                     0.02 * exact.openingVelocity);
@@ -220,7 +220,7 @@ TEST_P(SynthesizedKinematics, PeakVelocitiesWithinTwoPercentOfTheModel) {
 TEST_P(SynthesizedKinematics, NoseAccelerationWithinTwoPercentOfTheModel) {
     for (const Lobe& lobe : lobes()) {
         SCOPED_TRACE(lobe.name);
-        const ModelPeaks exact = modelPeaks(lobe.spec, lobe.truth.peakDegree);
+        const ModelPeaks exact = modelPeaks(lobe.lobeModel, lobe.truth.peakDegree);
         ASSERT_TRUE(lobe.peaks.negativeAcceleration);
         EXPECT_NEAR(lobe.peaks.negativeAcceleration->value, exact.noseAcceleration,
                     0.02 * -exact.noseAcceleration);
@@ -237,7 +237,7 @@ TEST_P(SynthesizedKinematics, NoseAccelerationWithinTwoPercentOfTheModel) {
 TEST_P(SynthesizedKinematics, FlankAccelerationWithinTwoPercentOfTheModelThroughTheWindow) {
     for (const Lobe& lobe : lobes()) {
         SCOPED_TRACE(lobe.name);
-        const LobePeaks smooth = modelThroughWindow(lobe.spec, lobe.truth.peakDegree);
+        const LobePeaks smooth = modelThroughWindow(lobe.lobeModel, lobe.truth.peakDegree);
         ASSERT_TRUE(lobe.peaks.positiveAcceleration && smooth.positiveAcceleration);
         EXPECT_NEAR(lobe.peaks.positiveAcceleration->value, smooth.positiveAcceleration->value,
                     0.02 * smooth.positiveAcceleration->value);
