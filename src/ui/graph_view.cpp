@@ -158,10 +158,9 @@ void GraphView::paintEvent(QPaintEvent*) {
     if (!engine_ || !graph_)
         return;
     QPainter painter(this);
-    paintGraphArea(painter,
-                   GraphScene{engine_->area, canvases_, graph_->state,
-                              peakPressure_ ? *peakPressure_ : std::string(), twipsPerPixel(),
-                              &motionCanvas_});
+    paintGraphArea(painter, GraphScene{engine_->area, canvases_, graph_->state,
+                                       peakPressure_ ? *peakPressure_ : std::string(),
+                                       twipsPerPixel(), &motionCanvas_});
 }
 
 int GraphView::panelAt(QPoint pixel, QPointF& inScale) const {

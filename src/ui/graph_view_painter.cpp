@@ -65,12 +65,14 @@ void paintMotionView(QPainter& painter, const MotionView& view, const QtCanvas& 
     const QFontMetrics metrics(font);
     const auto label = [&](const ScaleLabel& l, bool right, const QString& text) {
         const int line = static_cast<int>(canvas.toPixel(0, l.y).y()) + where.top();
-        const int x = right ? where.right() - metrics.horizontalAdvance(text) - 3 : where.left() + 3;
+        const int x =
+            right ? where.right() - metrics.horizontalAdvance(text) - 3 : where.left() + 3;
         // Above the line at the top end, below it at the bottom end.
         const int y = l.y > 0 ? line - metrics.descent() - 1 : line + metrics.ascent() + 1;
         painter.drawText(x, y, text);
     };
-    label(view.velocityTop, false, latin1(view.velocityTop.text) + QLatin1String("   velocity (solid)"));
+    label(view.velocityTop, false,
+          latin1(view.velocityTop.text) + QLatin1String("   velocity (solid)"));
     label(view.velocityBottom, false, latin1(view.velocityBottom.text));
     label(view.accelerationTop, true,
           QLatin1String("acceleration (dashed)   ") + latin1(view.accelerationTop.text));

@@ -104,9 +104,9 @@ QImage GraphSession::picture() {
     QImage image(area.width() + kListingWidth, area.height(), QImage::Format_RGB32);
     image.fill(QColor(240, 240, 240));
     QPainter painter(&image);
-    const ui::GraphScene scene{engine_.area, canvases_, graph_.state,
-                               context_.program.compRatio.peakPressureReadout, 15,
-                               &motionCanvas_};
+    const ui::GraphScene scene{engine_.area, canvases_,
+                               graph_.state, context_.program.compRatio.peakPressureReadout,
+                               15,           &motionCanvas_};
     ui::paintGraphArea(painter, scene);
     ui::paintGraphButtons(painter, scene);
     ui::paintListing(painter, QRect(area.width(), 0, kListingWidth, area.height()),
