@@ -79,7 +79,7 @@ struct GraphBench {
     explicit GraphBench(EventPump& pump, ProgramView& view) : events(pump) {
         program.attachView(view);
         program.attachLauncher(viewer);
-        program.attachGraphCanvases({&canvases[0], &canvases[1], &canvases[2]});
+        program.attachGraphCanvases({&canvases[0], &canvases[1], &canvases[2]}, motionCanvas);
         std::filesystem::create_directories(folder.root / kCamProfilesFolder);
         sim::CamModel model;
         model.crankingRpm = 1.0 / (6 * 0.005);
@@ -135,6 +135,7 @@ struct GraphBench {
     std::array<ui::QtCanvas, 3> canvases{ui::QtCanvas(ui::QtCanvas::Surface::Image),
                                          ui::QtCanvas(ui::QtCanvas::Surface::Image),
                                          ui::QtCanvas(ui::QtCanvas::Surface::Image)};
+    ui::QtCanvas motionCanvas{ui::QtCanvas::Surface::Image};
 };
 
 // Events as the window lets them run while it draws.

@@ -190,6 +190,10 @@ CamProfileReading convertProfile(ProfileFileContent content, const ProfileCalibr
             if (intake)
                 intakeText = formatNumber(*intake, "###0.000");
             addListingLine(reading.listing, degree, exhaustText, intakeText);
+            if (exhaust)
+                reading.listing.samples.back().exhaustUnrounded = *exhaust;
+            if (intake)
+                reading.listing.samples.back().intakeUnrounded = *intake;
         }
         events.see(degree, exhaust, intake, reading);
         ++j;

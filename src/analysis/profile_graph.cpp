@@ -67,6 +67,7 @@ void ProfileGraph::drawGraph(GraphRun run) {
     StripChartState& engine = host_.graph.state;
     engine.BaselinePass = 0;
     host_.graph.setGaugeRange(gaugeRangeForScaleIndex(settings.GraphScaleIndex));
+    host_.graph.area.motion.shown = state.motionViewOn;
 
     if (!settings.BaselineProfileFile.empty()) {
         const std::string baselineLine = "\r\nBaseline: 0 adv";
@@ -109,6 +110,8 @@ void ProfileGraph::drawPass(int which, const std::string& baselineLine, GraphRun
                                state,       host_.dialogs, host_.grid.CurrentRecordName,
                                {}};
     const std::size_t listed = FillProfileList(context, listing);
+    if (!baseline && state.motionViewOn)
+        drawMotion(std::span(listing.samples).first(listed));
     state.shiftLabel = shiftLabelText(baselineLine);
 
     if (full)
@@ -199,6 +202,7 @@ void ProfileGraph::turnOffGraph() {
     state.logoVisible = true;
     host_.graph.listing.visible = false;
     host_.graph.area.visible = false;
+    host_.graph.area.motion.shown = false;
     host_.events.processEvents();
     if (host_.relayoutWindow)
         host_.relayoutWindow();

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,10 @@ class ProfileGraph {
     void findClosestMatch();
     void sendToKestrova();
 
+    // Analysis > "Velocity and Acceleration": shows or hides the motion view,
+    // drawing a graph on screen again.
+    void toggleMotionView();
+
     // "Don't Show Extra Data on Graph" 0, "Show RPM on Graph" 1, "Show Cylinder Pressure" 2.
     void chooseExtraData(std::int16_t GraphExtraData);
     // "No Report" 0, "Include Report" 1, "Include Report with Differences" 2.
@@ -95,6 +100,7 @@ class ProfileGraph {
     void drawPass(int which, const std::string& baselineLine, GraphRun run);
     void showState();
     void fitAxis(const ProfileListing& listing);
+    void drawMotion(std::span<const ListedSample> samples);
     std::string shiftLabelText(const std::string& baselineLine) const;
     void writeHandOff();
     void shiftButton(bool advance);

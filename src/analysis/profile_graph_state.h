@@ -85,6 +85,8 @@ struct ProfileGraphState {
     std::string statusLabel2;
     bool gridVisible = true;
     bool logoVisible = true;
+    // Analysis > "Velocity and Acceleration": the motion view under the lift curves.
+    bool motionViewOn = false;
 };
 
 } // namespace lt

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,10 @@ struct ListedSample {
     double intake = 0;
     double exhaustAsGraphed = 0;
     double lineValue = 0; // the whole line read as one number
+    // The cam lifts before the listing rounds them, where the reader had
+    // them (not a number for a line read from text).
+    double exhaustUnrounded = std::numeric_limits<double>::quiet_NaN();
+    double intakeUnrounded = std::numeric_limits<double>::quiet_NaN();
 };
 
 struct ProfileListing {

@@ -11,10 +11,20 @@ namespace {
 constexpr double kGridStep = 30;
 constexpr double kGridFirstX = 0.1;
 constexpr float kScaleLabelY = 0.15f;
+
+// The lift curves end above the motion view when it shows: their scale spans
+// the panel's height less the view.
+double liftScaleStretch(const GraphArea& area) {
+    if (!area.motion.shown)
+        return 1;
+    const int liftHeight = motionViewBand(area).top - kPanelTopTwips;
+    return liftHeight > 0 ? static_cast<double>(area.heightTwips) / liftHeight : 1;
+}
 } // namespace
 
-GraphEngine::GraphEngine(GraphHost host, std::array<Canvas*, kPanelCount> canvases)
-    : host_(host), canvases_(canvases) {}
+GraphEngine::GraphEngine(GraphHost host, std::array<Canvas*, kPanelCount> canvases,
+                         Canvas& motionCanvas)
+    : host_(host), canvases_(canvases), motionCanvas_(&motionCanvas) {}
 
 void GraphEngine::setGaugeRange(const GaugeRange& range) {
     state.GaugeMax = range.GraphScaleMax;
@@ -78,7 +88,7 @@ void GraphEngine::layOut() {
         Canvas& surface = canvas(e);
         if (state.BaselinePass != 2)
             surface.clear();
-        surface.setScale(0, 1.05, settings.StripChartTime, -1.1);
+        surface.setScale(0, 1.05, settings.StripChartTime, -1.1 * liftScaleStretch(area));
         panel.upperLabel.text = trimmedNumberText(state.GaugeMax);
         panel.lowerLabel.text = trimmedNumberText(state.GaugeMin);
         state.CurrentPanel = static_cast<std::int16_t>(e);
@@ -201,6 +211,25 @@ void GraphEngine::trimToOldestPanel() {
     }
 }
 
+void drawDegreeLines(Canvas& surface, double span, double low, double high) {
+    surface.setWidth(1);
+    surface.setStyle(LineStyle::Dotted);
+    for (int k = 0;; ++k) {
+        const double x = kGridFirstX + kGridStep * k;
+        if (x > span - 0.5)
+            break;
+        surface.setColour(colour::Grey);
+        surface.line(x, low, x, high);
+        if (x > 358 && x < 362) {
+            surface.setStyle(LineStyle::Dashed);
+            surface.setColour(colour::Black);
+            surface.line(x, low, x, high);
+            surface.setStyle(LineStyle::Dotted);
+        }
+    }
+    surface.setStyle(LineStyle::Solid);
+}
+
 void GraphEngine::drawGrid(int panel) {
     Canvas& surface = canvas(panel);
     const double span = host_.settings.StripChartTime;
@@ -210,20 +239,7 @@ void GraphEngine::drawGrid(int panel) {
     surface.line(0, 0, span, 0);
     surface.line(0, 1, span, 1);
     area.panels[static_cast<std::size_t>(panel)].topTwips = kPanelTopTwips;
-    for (int k = 0;; ++k) {
-        const double x = kGridFirstX + kGridStep * k;
-        if (x > span - 0.5)
-            break;
-        surface.setColour(colour::Grey);
-        surface.line(x, 0, x, 1);
-        if (x > 358 && x < 362) {
-            surface.setStyle(LineStyle::Dashed);
-            surface.setColour(colour::Black);
-            surface.line(x, 0, x, 1);
-            surface.setStyle(LineStyle::Dotted);
-        }
-    }
-    surface.setStyle(LineStyle::Solid);
+    drawDegreeLines(surface, span, 0, 1);
 }
 
 void GraphEngine::showScaleLabelsOfPanelsInView() {

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/canvas.h"
 #include "core/host.h"
@@ -17,6 +18,18 @@
 
 namespace lt {
 
+enum class MotionAxis { Velocity, Acceleration };
+
+// One curve of the motion view: its points in crank degrees and in the units
+// of its axis; a y that is not a number leaves a gap.
+struct MotionTrace {
+    std::vector<double> x;
+    std::vector<double> y;
+    MotionAxis axis = MotionAxis::Velocity;
+    Rgb colour;
+    LineStyle style = LineStyle::Solid;
+};
+
 struct GraphHost {
     Settings& settings;  // StripChartTime, LineThickness, FlowUnits
     WindowState& window; // NumTraces, LaunchedByKestrova
@@ -26,10 +39,12 @@ struct GraphHost {
 
 class GraphEngine {
   public:
-    GraphEngine(GraphHost host, std::array<Canvas*, kPanelCount> canvases);
+    GraphEngine(GraphHost host, std::array<Canvas*, kPanelCount> canvases, Canvas& motionCanvas);
 
     void setCanvases(std::array<Canvas*, kPanelCount> canvases) { canvases_ = canvases; }
     Canvas& canvas(int panel) { return *canvases_.at(static_cast<std::size_t>(panel)); }
+    void setMotionCanvas(Canvas& canvas) { motionCanvas_ = &canvas; }
+    Canvas& motionCanvas() { return *motionCanvas_; }
 
     // GaugeMax, GaugeMin and GaugeScale from a graph scale.
     void setGaugeRange(const GaugeRange& range);
@@ -49,6 +64,10 @@ class GraphEngine {
     void panelClick(int index);
     void dataListingClick();
     void hideCursorMarkers();
+    // Draws the traces in the motion view, over its grid, each on its axis's
+    // scale; the scales fit the largest values. Lay the view out first
+    // (area.motion.shown before the graph starts).
+    void drawMotionView(const std::vector<MotionTrace>& traces);
 
     StripChartState state;
     GraphArea area;
@@ -69,11 +88,15 @@ class GraphEngine {
 
     GraphHost host_;
     std::array<Canvas*, kPanelCount> canvases_;
+    Canvas* motionCanvas_;
 };
 
 // The x of a listing line (the number before its first blank) and the text
 // after that blank.
 double listingLineX(const std::string& line);
 std::string textAfterFirstBlank(const std::string& line);
+// The grid's vertical lines from y low to high: dotted grey every 30 degrees,
+// dashed black at overlap TDC; the pen is left solid.
+void drawDegreeLines(Canvas& surface, double span, double low, double high);
 
 } // namespace lt

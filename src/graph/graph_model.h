@@ -40,6 +40,22 @@ struct GraphPanel {
     std::string PanelFirstLine;
 };
 
+// The velocity and acceleration view under the lift curves: the same crank
+// degrees across, velocity on a scale at its left (in/deg) and acceleration
+// on one at its right (in/deg squared), both symmetric about zero.
+struct MotionView {
+    bool shown = false; // laid out under the panels; the lift curves make room
+    ScaleLabel velocityTop;
+    ScaleLabel velocityBottom;
+    ScaleLabel accelerationTop;
+    ScaleLabel accelerationBottom;
+    double velocityRange = 0; // the scale's ends, inches per crank degree
+    double accelerationRange = 0;
+};
+
+// The share of the height under the labels that the view takes when shown.
+inline constexpr double kMotionViewShare = 0.38;
+
 struct GraphArea {
     bool visible = false;
     int widthTwips = 10195;
@@ -50,7 +66,15 @@ struct GraphArea {
     bool unitsLabel2Visible = false;
     // "Off", "Ret" and "Adv" (or "Send to Kestrova" in the place of "Adv").
     bool graphButtonsVisible = false;
+    MotionView motion;
 };
+
+// Where the motion view lies in the graph area, in twips from its top.
+struct TwipsBand {
+    int top = 0;
+    int height = 0;
+};
+TwipsBand motionViewBand(const GraphArea& area);
 
 // The data listing: a list box of text lines with one selected line. It
 // keeps each line's x (the number before its first blank) so that the cursor,

@@ -143,11 +143,12 @@ void addHelpMenus(std::vector<MenuItem>& m) {
     m.push_back(kestrova);
 }
 
-// Cam-card tools on the graphed record, last on the menu bar.
+// Last on the menu bar: what cam design and checking tools show of the graphed record.
 void addAnalysisMenu(std::vector<MenuItem>& m) {
     m.push_back(menu("mnuAnalysis", "", "Analysis"));
     m.push_back(command("mnuAnalysisCamCard", "mnuAnalysis", "Cam Card"));
     m.push_back(command("mnuAnalysisToleranceCheck", "mnuAnalysis", "Tolerance Check"));
+    m.push_back(command("mnuAnalysisMotion", "mnuAnalysis", "Velocity and Acceleration"));
 }
 
 } // namespace

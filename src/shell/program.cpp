@@ -24,7 +24,7 @@ Program::Program(ProgramFolder folder_, HostServices host_)
                                                   [this] { return writeSavedRecords(); },
                                                   &unfoundCompRatios},
       engine(GraphHost{settings, window, viewEvents_, host.clock},
-             {&noCanvases_[0], &noCanvases_[1], &noCanvases_[2]}),
+             {&noCanvases_[0], &noCanvases_[1], &noCanvases_[2]}, noMotionCanvas_),
       graph(ProfileGraphHost{engine, settings, window, grid, records, folder, host.dialogs,
                              viewEvents_, launcher_, profileReaderFor(analysis),
                              [this] { view_->showState(); }, [this] { exitProgram(); },

@@ -61,11 +61,13 @@ class Program : private LinkClient {
     // nothing, shows nothing and opens no viewer.
     void attachView(ProgramView& view) { view_ = &view; }
     void detachView() { view_ = &headless_; }
-    void attachGraphCanvases(std::array<Canvas*, kPanelCount> canvases) {
+    void attachGraphCanvases(std::array<Canvas*, kPanelCount> canvases, Canvas& motion) {
         engine.setCanvases(canvases);
+        engine.setMotionCanvas(motion);
     }
     void detachGraphCanvases() {
         engine.setCanvases({&noCanvases_[0], &noCanvases_[1], &noCanvases_[2]});
+        engine.setMotionCanvas(noMotionCanvas_);
     }
     void attachLauncher(Launcher& launcher) { launcher_.attach(&launcher); }
 
@@ -192,6 +194,7 @@ class Program : private LinkClient {
     ViewEvents viewEvents_{view_, host.events};
     LauncherSlot launcher_;
     std::array<NoCanvas, kPanelCount> noCanvases_;
+    NoCanvas noMotionCanvas_;
 
   public:
     // The graph's peak-pressure readout and the "Please Wait" panel.

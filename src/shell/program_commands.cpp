@@ -98,6 +98,13 @@ void Program::addGraphCommands() {
                      [this] { return settings.CrateCam == 2; }});
     addGraphCommand(
         {"mnuLobetrackerBaselineGraphOff", [this] { baseline.turnOffBaselineGraph(); }});
+    addGraphCommand({"mnuAnalysisMotion",
+                     [this] {
+                         view_->prepareGraphArea();
+                         graph.toggleMotionView();
+                         updateForm();
+                     },
+                     kAlways, [this] { return graph.state.motionViewOn; }});
     addGraphCommand({"mnuHelpHelp", [this] { showProgramHelp(help); }});
     for (const char* name : {"mnuHelpCompRatio", "mnuCRHelp"})
         addGraphCommand({name, [this] { showCompRatioHelp(help); }});

@@ -16,6 +16,8 @@ void Program::startLiveReadings() {
     view_->prepareGraphArea();
     graph.state.gridVisible = false;
     graph.state.graphButtonCaption = "Turn Off Graph";
+    // Readings have no lift to differentiate: the chart takes the whole area.
+    engine.area.motion.shown = false;
     showGraphState();
     live.Start();
 }

@@ -67,6 +67,7 @@ void GraphView::attach(GraphEngine& engine, ProfileGraph& graph) {
     engine_ = &engine;
     graph_ = &graph;
     engine.setCanvases({&canvases_[0], &canvases_[1], &canvases_[2]});
+    engine.setMotionCanvas(motionCanvas_);
     fitAreaToWidget();
     refresh();
 }
@@ -81,6 +82,9 @@ void GraphView::fitAreaToWidget() {
     for (QtCanvas& canvas : canvases_)
         if (canvas.size() != panel)
             canvas.resize(panel);
+    const QSize motion = motionViewPixels(area, twipsPerPixel()).size();
+    if (motionCanvas_.size() != motion)
+        motionCanvas_.resize(motion);
 }
 
 void GraphView::afterAction(const std::function<void()>& action) {
@@ -154,9 +158,9 @@ void GraphView::paintEvent(QPaintEvent*) {
     if (!engine_ || !graph_)
         return;
     QPainter painter(this);
-    paintGraphArea(painter,
-                   GraphScene{engine_->area, canvases_, graph_->state,
-                              peakPressure_ ? *peakPressure_ : std::string(), twipsPerPixel()});
+    paintGraphArea(painter, GraphScene{engine_->area, canvases_, graph_->state,
+                                       peakPressure_ ? *peakPressure_ : std::string(),
+                                       twipsPerPixel(), &motionCanvas_});
 }
 
 int GraphView::panelAt(QPoint pixel, QPointF& inScale) const {

@@ -29,6 +29,7 @@ class GraphView : public QWidget {
     void showPeakPressure(const std::string* readout) { peakPressure_ = readout; }
     std::string peakPressureShown() const { return peakPressure_ ? *peakPressure_ : std::string(); }
     std::array<QtCanvas, kPanelCount>& canvases() { return canvases_; }
+    QtCanvas& motionCanvas() { return motionCanvas_; }
     // The engine's graph area follows the widget's size (less the listing).
     void fitAreaToWidget();
     // Shows the models again.
@@ -55,6 +56,7 @@ class GraphView : public QWidget {
     GraphEngine* engine_ = nullptr;
     ProfileGraph* graph_ = nullptr;
     std::array<QtCanvas, kPanelCount> canvases_;
+    QtCanvas motionCanvas_;
     QLabel* heading_ = nullptr;
     QListWidget* listing_ = nullptr;
     QPushButton* off_ = nullptr;

@@ -8,7 +8,7 @@ namespace lt::ui {
 GraphViewController::GraphViewController(Program& program, QWidget& graphArea, QObject* parent)
     : QObject(parent), program_(program), graphArea_(graphArea), view_(new GraphView(&graphArea)) {
     auto& canvases = view_->canvases();
-    program.attachGraphCanvases({&canvases[0], &canvases[1], &canvases[2]});
+    program.attachGraphCanvases({&canvases[0], &canvases[1], &canvases[2]}, view_->motionCanvas());
     view_->setGeometry(graphArea.rect());
     view_->attach(program.engine, program.graph);
     view_->showPeakPressure(&program.compRatio.peakPressureReadout);

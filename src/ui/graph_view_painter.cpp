@@ -52,7 +52,40 @@ void paintCursor(QPainter& painter, const GraphPanel& panel, const QtCanvas& can
     painter.drawText(box, Qt::AlignCenter, QStringLiteral("+"));
 }
 
+// The motion view's surface and its scale labels: velocity at the left,
+// acceleration at the right, each at its scale's ends.
+void paintMotionView(QPainter& painter, const MotionView& view, const QtCanvas& canvas,
+                     QRect where) {
+    painter.fillRect(where, QColor(240, 240, 240));
+    canvas.drawOnto(painter, where.topLeft());
+    QFont font = painter.font();
+    font.setPointSizeF(8);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    const QFontMetrics metrics(font);
+    const auto label = [&](const ScaleLabel& l, bool right, const QString& text) {
+        const int line = static_cast<int>(canvas.toPixel(0, l.y).y()) + where.top();
+        const int x =
+            right ? where.right() - metrics.horizontalAdvance(text) - 3 : where.left() + 3;
+        // Above the line at the top end, below it at the bottom end.
+        const int y = l.y > 0 ? line - metrics.descent() - 1 : line + metrics.ascent() + 1;
+        painter.drawText(x, y, text);
+    };
+    label(view.velocityTop, false,
+          latin1(view.velocityTop.text) + QLatin1String("   velocity (solid)"));
+    label(view.velocityBottom, false, latin1(view.velocityBottom.text));
+    label(view.accelerationTop, true,
+          QLatin1String("acceleration (dashed)   ") + latin1(view.accelerationTop.text));
+    label(view.accelerationBottom, true, latin1(view.accelerationBottom.text));
+}
+
 } // namespace
+
+QRect motionViewPixels(const GraphArea& area, double twipsPerPixel) {
+    const TwipsBand band = motionViewBand(area);
+    return {0, toPixels(band.top, twipsPerPixel), toPixels(area.widthTwips, twipsPerPixel),
+            toPixels(band.height, twipsPerPixel)};
+}
 
 QSize graphAreaPixels(const GraphArea& area, double twipsPerPixel) {
     return {toPixels(area.widthTwips, twipsPerPixel), toPixels(area.heightTwips, twipsPerPixel)};
@@ -107,6 +140,9 @@ void paintGraphArea(QPainter& painter, const GraphScene& scene) {
         scene.canvases[e].drawOnto(painter, origin);
         paintScaleLabels(painter, panel, scene.canvases[e], origin);
     }
+    if (area.motion.shown && scene.motionCanvas)
+        paintMotionView(painter, area.motion, *scene.motionCanvas,
+                        motionViewPixels(area, perPixel));
     for (std::size_t e = 0; e < scene.canvases.size(); ++e) {
         const GraphPanel& panel = area.panels[e];
         if (panel.visible)

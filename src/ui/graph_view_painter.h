@@ -20,10 +20,14 @@ struct GraphScene {
     const ProfileGraphState& profile;
     std::string peakPressure; // the compression-ratio calculation's readout
     double twipsPerPixel = 15; // the window's (see ui/twips.h); 15 for pictures
+    // The motion view's surface, painted when the area shows the view.
+    const QtCanvas* motionCanvas = nullptr;
 };
 
 // Pixel size of the graph area and of each panel.
 QSize graphAreaPixels(const GraphArea& area, double twipsPerPixel = 15);
+// Where the motion view lies in the graph area, in pixels.
+QRect motionViewPixels(const GraphArea& area, double twipsPerPixel = 15);
 
 void paintGraphArea(QPainter& painter, const GraphScene& scene);
 // The graph buttons as the window places them, for pictures without widgets.

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "analysis/lift_kinematics.h"
 #include "analysis/profile_graph.h"
 #include "core/lenient_parse.h"
 #include "core/text_lines.h"
@@ -379,6 +380,84 @@ TEST(ProfileGraphMenus, SettingsAndMessages) {
             "you create a graph.",
             "Now NO report of events and duration at various lifts will be offered when you "
             "create a graph."}));
+}
+
+// The x of the largest y among a colour's lines of one style.
+double xOfLargest(const RecordingCanvas& canvas, Rgb colour, LineStyle style) {
+    double x = -1, largest = -1e9;
+    for (const DrawnLine& l : canvas.lines)
+        if (l.colour == colour && l.style == style && l.y2 > largest) {
+            largest = l.y2;
+            x = l.x2;
+        }
+    return x;
+}
+
+TEST(ProfileGraphMotion, TheViewDrawsTheProfilesVelocityAndAccelerationAtItsShiftedDegrees) {
+    ProfileGraphFixture f;
+    f.withBaseline();
+    f.graph.state.ProfileShiftDeg = 4;
+    f.graph.toggleMotionView(); // no graph yet: nothing drawn, the view is on for the next
+    EXPECT_TRUE(f.reads.empty());
+    f.graph.graphButton();
+    EXPECT_TRUE(f.engine.area.motion.shown);
+    const LiftKinematics k = liftKinematics(profileListing(f.listings["CP0000010.txt"]).samples);
+    const RecordingCanvas& motion = f.motionCanvas;
+    EXPECT_EQ(motion.clears, 1);
+    EXPECT_NEAR(xOfLargest(motion, colour::LightRed, LineStyle::Solid),
+                k.exhaust.openingVelocity->degree + 4, 1e-9);
+    EXPECT_NEAR(xOfLargest(motion, colour::LightBlue, LineStyle::Solid),
+                k.intake.openingVelocity->degree + 4, 1e-9);
+    // Each dashed piece lies on the intake's acceleration, 4 degrees on.
+    int dashes = 0;
+    for (const DrawnLine& l : motion.lines)
+        if (l.colour == colour::LightBlue && l.style == LineStyle::Dashed) {
+            const auto row =
+                std::find_if(k.rows.begin(), k.rows.end(),
+                             [&](const KinematicsRow& r) { return r.degree + 4 == l.x2; });
+            ASSERT_NE(row, k.rows.end()) << l.x2;
+            EXPECT_NEAR(l.y2 * f.engine.area.motion.accelerationRange, row->intake.acceleration,
+                        1e-12);
+            ++dashes;
+        }
+    EXPECT_GT(dashes, 200);
+    EXPECT_NEAR(f.engine.area.motion.velocityRange, 0.005, 1e-12);
+    // The profile's alone: the baseline's curves stay in the lift panel.
+    for (const DrawnLine& l : motion.lines)
+        EXPECT_FALSE(l.style == LineStyle::Solid && l.colour == colour::Black);
+    // The lift curves are all there, on a scale that ends above the view.
+    EXPECT_EQ(f.canvases[0].curveLines().size(), 2u * 720u * 2u);
+    EXPECT_LT(f.canvases[0].scale.height, -1.1);
+}
+
+TEST(ProfileGraphMotion, TheMenuItemRedrawsWhatWasReadAndOffLeavesTheGraphAsBefore) {
+    ProfileGraphFixture f;
+    f.settings.GraphReportChoice = 1;
+    f.graph.graphButton();
+    // Off, the graph is what it always was.
+    EXPECT_FALSE(f.engine.area.motion.shown);
+    EXPECT_EQ(f.motionCanvas.clears, 0);
+    EXPECT_TRUE(f.motionCanvas.lines.empty());
+    EXPECT_EQ(f.canvases[0].scale.height, -1.1);
+    const std::size_t launches = f.launcher.started.size();
+
+    f.graph.toggleMotionView();
+    EXPECT_TRUE(f.graph.state.motionViewOn);
+    EXPECT_TRUE(f.engine.area.motion.shown);
+    EXPECT_FALSE(f.motionCanvas.curveLines().empty());
+    EXPECT_LT(f.canvases[0].scale.height, -1.1);
+    // Drawn again from what was read: no new reading, report or viewer.
+    EXPECT_EQ(f.reads.size(), 1u);
+    EXPECT_EQ(f.launcher.started.size(), launches);
+
+    f.graph.toggleMotionView();
+    EXPECT_FALSE(f.engine.area.motion.shown);
+    EXPECT_EQ(f.canvases[0].scale.height, -1.1);
+
+    f.graph.toggleMotionView();
+    f.graph.turnOffGraph();
+    EXPECT_FALSE(f.engine.area.motion.shown);
+    EXPECT_TRUE(f.graph.state.motionViewOn); // for the next graph
 }
 
 } // namespace

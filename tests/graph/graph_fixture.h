@@ -30,8 +30,10 @@ struct GraphFixture {
     CountingEventPump events;
     VirtualClock clock;
     std::array<RecordingCanvas, 3> canvases;
+    RecordingCanvas motionCanvas;
     GraphEngine engine{GraphHost{settings, window, events, clock},
-                       {&canvases[0], &canvases[1], &canvases[2]}};
+                       {&canvases[0], &canvases[1], &canvases[2]},
+                       motionCanvas};
 };
 
 } // namespace lt::test

@@ -74,5 +74,26 @@ TEST(Commands, ADisabledCommandDoesNotRun) {
     EXPECT_TRUE(ran);
 }
 
+// Analysis comes last on the menu bar; its item checks while the view is on
+// and the next graph shows the view.
+TEST(Commands, VelocityAndAccelerationIsACheckItemOfTheLastMenu) {
+    ProgramBench bench;
+    bench.start();
+    MenuModel& menu = bench.program.menu;
+    const std::vector<const MenuItem*> top = menu.children("");
+    ASSERT_FALSE(top.empty());
+    EXPECT_EQ(top.back()->caption, "Analysis");
+    EXPECT_EQ(menu.item("mnuAnalysisMotion").parent, top.back()->name);
+    EXPECT_EQ(menu.item("mnuAnalysisMotion").caption, "Velocity and Acceleration");
+    EXPECT_FALSE(menu.item("mnuAnalysisMotion").checked);
+    EXPECT_TRUE(menu.item("mnuAnalysisMotion").enabled);
+    for (const bool on : {true, false}) {
+        EXPECT_TRUE(bench.program.runCommand("mnuAnalysisMotion"));
+        EXPECT_EQ(menu.item("mnuAnalysisMotion").checked, on);
+        EXPECT_EQ(bench.program.graph.state.motionViewOn, on);
+    }
+    EXPECT_TRUE(bench.dialogs.messages.empty());
+}
+
 } // namespace
 } // namespace lt

@@ -3,6 +3,9 @@
 #pragma once
 
 #include <optional>
+#include <string>
+
+#include "analysis/profile_conversion.h"
 
 #include "app/cli/cli_command.h"
 
@@ -16,5 +19,15 @@ std::optional<int> recordArgument(CliContext& context, const std::vector<std::st
 // The record a whole number given to an option names in the records read;
 // nothing (with a message) when there is no such record.
 std::optional<int> existingRecord(CliContext& context, const std::string& value);
+
+// The profile of record N, read as the graph reads it; nothing (with a
+// message) when the record has no profile or it is not a file in "Cam Profiles".
+struct RecordProfile {
+    int row = 0;
+    std::string file;
+    CamProfileReading reading;
+};
+std::optional<RecordProfile> recordProfile(CliContext& context,
+                                           const std::vector<std::string>& arguments);
 
 } // namespace lt::cli

@@ -11,6 +11,7 @@ int runUpload(CliContext&, const std::vector<std::string>&);
 int runClock(CliContext&, const std::vector<std::string>&);
 int runPorts(CliContext&, const std::vector<std::string>&);
 int runListing(CliContext&, const std::vector<std::string>&);
+int runKinematics(CliContext&, const std::vector<std::string>&);
 int runCamData(CliContext&, const std::vector<std::string>&);
 int runCompression(CliContext&, const std::vector<std::string>&);
 int runGraph(CliContext&, const std::vector<std::string>&);
@@ -40,6 +41,7 @@ constexpr CliOption kRecordsOptions[] = {{"display", DisplayChoice}, kFile, kCsv
 constexpr CliOption kUploadOptions[] = {{"yes", None}, {"no", None}, kFile};
 constexpr CliOption kClockOptions[] = {{"set", None}};
 constexpr CliOption kListingOptions[] = {kRecord, kFile};
+constexpr CliOption kKinematicsOptions[] = {kRecord, kFile, {"csv", None}};
 constexpr CliOption kCompressionOptions[] = {kRecord, {"all", None}, kFile};
 constexpr CliOption kGraphOptions[] = {kRecord,      kFile, kCrate, kShift, {"cursor", Degrees},
                                        {"png", Path}};
@@ -85,6 +87,7 @@ const CliCommand kCommands[] = {
      "--record N [--file PATH] [--crate 602|604] [--tolerance IN]",
      {kCheckOptions},
      runCheck},
+    {"kinematics", "--record N [--file PATH] [--csv]", {kKinematicsOptions}, runKinematics},
     {"export", "[--display N] [--file PATH] [--listing --record N]", {kExportOptions}, runExport},
     {"delete", "--record N [--to M] [--file PATH]", {kDeleteOptions}, runDelete},
     {"rename", "--record N --name TEXT [--file PATH]", {kRenameOptions}, runRename},

@@ -27,11 +27,13 @@ std::optional<double> numberOption(const std::vector<std::string>& arguments,
 
 GraphSession::GraphSession(CliContext& context)
     : context_(context), graph_(context.program.graph), engine_(context.program.engine) {
-    context.program.attachGraphCanvases({&canvases_[0], &canvases_[1], &canvases_[2]});
+    context.program.attachGraphCanvases({&canvases_[0], &canvases_[1], &canvases_[2]},
+                                        motionCanvas_);
     engine_.area.widthTwips = kAreaWidthTwips;
     engine_.area.heightTwips = kAreaHeightTwips;
     for (ui::QtCanvas& canvas : canvases_)
         canvas.resize(ui::graphAreaPixels(engine_.area));
+    motionCanvas_.resize(ui::motionViewPixels(engine_.area).size());
 }
 
 GraphSession::~GraphSession() {
@@ -102,8 +104,9 @@ QImage GraphSession::picture() {
     QImage image(area.width() + kListingWidth, area.height(), QImage::Format_RGB32);
     image.fill(QColor(240, 240, 240));
     QPainter painter(&image);
-    const ui::GraphScene scene{engine_.area, canvases_, graph_.state,
-                               context_.program.compRatio.peakPressureReadout};
+    const ui::GraphScene scene{engine_.area, canvases_,
+                               graph_.state, context_.program.compRatio.peakPressureReadout,
+                               15,           &motionCanvas_};
     ui::paintGraphArea(painter, scene);
     ui::paintGraphButtons(painter, scene);
     ui::paintListing(painter, QRect(area.width(), 0, kListingWidth, area.height()),

@@ -38,6 +38,7 @@ class GraphSession {
     std::array<ui::QtCanvas, kPanelCount> canvases_{ui::QtCanvas(ui::QtCanvas::Surface::Image),
                                                     ui::QtCanvas(ui::QtCanvas::Surface::Image),
                                                     ui::QtCanvas(ui::QtCanvas::Surface::Image)};
+    ui::QtCanvas motionCanvas_{ui::QtCanvas::Surface::Image};
 };
 
 // Whether --record N is given; the message on standard error when not.

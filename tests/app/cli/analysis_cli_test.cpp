@@ -4,7 +4,9 @@
 #include "analysis/analysis_fixture.h"
 #include "analysis/cam_events.h"
 #include "analysis/cam_profile_reader.h"
+#include "analysis/lift_kinematics.h"
 #include "cli_runner.h"
+#include "core/csv_text.h"
 #include "core/lenient_parse.h"
 #include "core/text_lines.h"
 #include "records/saved_records.h"
@@ -138,6 +140,87 @@ TEST(AnalysisCli, CompressionOfOneRecordDoesNotSave) {
     EXPECT_TRUE(run.out.starts_with("1,")) << run.out;
     EXPECT_EQ(test::readAll(home.folder.dataFolder() / kDefaultSavedRecordsFile), before);
     EXPECT_EQ(test::runCli(home.folder.root, {"compression"}).status, 2);
+}
+
+LiftKinematics expectedKinematics(const CliHome& home, int row) {
+    return liftKinematics(
+        readCamProfile(home.readProfile(row), recordCalibration(home.records.record(row)), {}, 0)
+            .listing.samples);
+}
+
+TEST(AnalysisCli, KinematicsCsvHasItsHeaderAndARowPerDegree) {
+    CliHome home;
+    const test::CliRun run =
+        test::runCli(home.folder.root, {"kinematics", "--record", "2", "--csv"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const LiftKinematics k = expectedKinematics(home, 2);
+    ASSERT_GT(k.rows.size(), 600u);
+    const std::vector<std::string> lines = splitLines(run.out);
+    ASSERT_EQ(lines.size(), k.rows.size() + 1);
+    EXPECT_EQ(lines[0], "degree,intake_lift,intake_velocity,intake_acceleration,exhaust_lift,"
+                        "exhaust_velocity,exhaust_acceleration");
+    EXPECT_EQ(run.out.find('\n'), run.out.find("\r\n") + 1);
+    // The row of the intake's fastest opening, in plain decimals.
+    const MotionPeak fastest = *k.intake.openingVelocity;
+    const KinematicsRow& row = k.rows[static_cast<std::size_t>(fastest.degree - k.rows[0].degree)];
+    const std::string expected =
+        csvNumber(fastest.degree, 0) + "," + csvNumber(row.intake.lift, 4) + "," +
+        csvNumber(row.intake.velocity, 6) + "," + csvNumber(row.intake.acceleration, 8) + "," +
+        csvNumber(row.exhaust.lift, 4) + "," + csvNumber(row.exhaust.velocity, 6) + "," +
+        csvNumber(row.exhaust.acceleration, 8);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), expected), lines.end()) << expected;
+    EXPECT_EQ(run.out.find('e', lines[0].size()), std::string::npos) << "no exponents";
+}
+
+TEST(AnalysisCli, KinematicsTextGivesEachLobesPeaksThenTheTable) {
+    CliHome home;
+    const test::CliRun run = test::runCli(home.folder.root, {"kinematics", "--record", "2"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const LiftKinematics k = expectedKinematics(home, 2);
+    const auto at = [&](const std::string& text) { return run.out.find(text); };
+    ASSERT_NE(at("Exhaust\n"), std::string::npos) << run.out;
+    ASSERT_NE(at("Intake\n"), std::string::npos);
+    EXPECT_LT(at("Exhaust\n"), at("Intake\n"));
+    char line[120];
+    std::snprintf(line, sizeof line, "  %-28s %12.6f %-9s at %4.0f deg\n", "peak closing velocity",
+                  k.intake.closingVelocity->value, "in/deg", k.intake.closingVelocity->degree);
+    EXPECT_GT(at(line), at("Intake\n")) << line << run.out.substr(0, 1200);
+    std::snprintf(line, sizeof line, "  %-28s %12.8f %-9s at %4.0f deg\n",
+                  "peak negative acceleration", k.exhaust.negativeAcceleration->value, "in/deg^2",
+                  k.exhaust.negativeAcceleration->degree);
+    EXPECT_LT(at(line), at("Intake\n")) << line;
+    const std::size_t table = at("Degree  Ex Lift");
+    ASSERT_NE(table, std::string::npos);
+    EXPECT_EQ(splitLines(run.out.substr(table)).size(), k.rows.size() + 1);
+}
+
+TEST(AnalysisCli, KinematicsOfARecordWithoutEnoughPointsFails) {
+    CliHome home;
+    sim::CamModel brief;
+    brief.firstDegree = 100;
+    brief.lastDegree = 112;
+    ASSERT_EQ(home.addMeasurement(sim::synthesize(brief), "CP0000004.txt"), 4);
+    std::string name;
+    SavedRecordsContext saved{home.records, home.settings, name, home.folder,
+                              home.dialogs, home.events,   {}};
+    ReadSavedCamData(saved, SavedDataMode::Write);
+    const struct {
+        std::vector<std::string> arguments;
+        int status;
+        const char* error;
+    } cases[] = {
+        {{"kinematics", "--record", "4"}, 1, "record 4's profile has too few points"},
+        {{"kinematics", "--record", "4", "--csv"}, 1, "record 4's profile has too few points"},
+        {{"kinematics", "--record", "3"}, 2, "is not a file in"},
+        {{"kinematics", "--record", "9"}, 2, "there is no record 9"},
+        {{"kinematics"}, 2, "--record N is missing"},
+    };
+    for (const auto& c : cases) {
+        const test::CliRun run = test::runCli(home.folder.root, c.arguments);
+        EXPECT_EQ(run.status, c.status) << c.error;
+        EXPECT_EQ(run.out, "") << c.error;
+        EXPECT_NE(run.err.find(c.error), std::string::npos) << run.err;
+    }
 }
 
 } // namespace
