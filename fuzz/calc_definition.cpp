@@ -1,6 +1,6 @@
 // A calculator definition file (".CLC"), from which the window is laid out.
-#include "fuzz_support.h"
 #include "records/calc_definition.h"
+#include "fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     lt::fuzz::ScratchFolder scratch;

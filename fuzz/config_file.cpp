@@ -1,7 +1,7 @@
 // AFConfig.qmi: the settings it reads must be written so that they read back
 // the same.
-#include "fuzz_support.h"
 #include "shell/config_file.h"
+#include "fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     // No file system: the example folder's fix-up finds no folder.

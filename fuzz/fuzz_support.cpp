@@ -1,5 +1,6 @@
 #include "fuzz_support.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -81,8 +82,9 @@ void writeBytes(const std::filesystem::path& path, std::string_view bytes) {
 }
 
 namespace {
-void printQuoted(const char* label, std::string_view text) {
-    std::fprintf(stderr, "%s (%zu bytes): \"", label, text.size());
+void printQuoted(const char* label, std::string_view text, std::size_t from) {
+    std::fprintf(stderr, "%s (%zu bytes, from byte %zu): \"", label, text.size(), from);
+    text = text.substr(std::min(from, text.size()));
     for (const unsigned char c : text.substr(0, 400)) {
         if (c >= 32 && c < 127 && c != '"' && c != '\\')
             std::fputc(c, stderr);
@@ -95,8 +97,13 @@ void printQuoted(const char* label, std::string_view text) {
 
 void roundTripFailed(std::string_view what, std::string_view wrote, std::string_view readBack) {
     std::fprintf(stderr, "round trip failed: %.*s\n", static_cast<int>(what.size()), what.data());
-    printQuoted("wrote", wrote);
-    printQuoted("read back", readBack);
+    // Shown from a little before the first difference.
+    std::size_t same = 0;
+    while (same < wrote.size() && same < readBack.size() && wrote[same] == readBack[same])
+        ++same;
+    const std::size_t from = same > 80 ? same - 80 : 0;
+    printQuoted("wrote", wrote, from);
+    printQuoted("read back", readBack, from);
     std::abort();
 }
 

@@ -1,6 +1,6 @@
 // A raw "Cam Data" file as the event finder reads it.
-#include "analysis/cam_events.h"
 #include "analysis/raw_cam_data.h"
+#include "analysis/cam_events.h"
 #include "fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

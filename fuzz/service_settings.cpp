@@ -17,7 +17,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const lt::ServiceSettings again = lt::parseServiceSettings(written);
     if (!sameNumber(again.firstAccessCode, read.firstAccessCode) ||
         again.secondAccessCode != read.secondAccessCode)
-        lt::fuzz::roundTripFailed("ServiceSettings.txt", written,
-                                  lt::serviceSettingsText(again));
+        lt::fuzz::roundTripFailed("ServiceSettings.txt", written, lt::serviceSettingsText(again));
     return 0;
 }

@@ -1,6 +1,6 @@
 // CALC/templates.txt: the templates read from it are written and read back.
-#include "fuzz_support.h"
 #include "records/templates_file.h"
+#include "fuzz_support.h"
 
 namespace {
 std::string joined(const lt::LiftTemplates& templates) {
