@@ -23,6 +23,12 @@ if [ ${#targets[@]} -eq 0 ]; then
     exit 2
 fi
 
+# The targets whose reader takes a path write every input to a scratch
+# folder: in memory, those writes (and their fsync) cost next to nothing.
+if [ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ]; then
+    export TMPDIR=/dev/shm
+fi
+
 # Any sanitizer report ends the run as a crash, with the input kept.
 export UBSAN_OPTIONS=halt_on_error=1:abort_on_error=1:print_stacktrace=1
 export ASAN_OPTIONS=abort_on_error=1:detect_leaks=1
