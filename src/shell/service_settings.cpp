@@ -22,8 +22,7 @@ ServiceSettings parseServiceSettings(const std::string& text) {
             const double code = parseNumber(line.substr(kFirstKey.size()));
             if (std::isfinite(code))
                 settings.firstAccessCode = code;
-        }
-        else if (line.starts_with(kSecondKey) && line.size() > kSecondKey.size())
+        } else if (line.starts_with(kSecondKey) && line.size() > kSecondKey.size())
             settings.secondAccessCode = line.substr(kSecondKey.size());
     }
     return settings;
