@@ -49,8 +49,8 @@ for target in "${targets[@]}"; do
     status=$?
     elapsed=$(( $(date +%s) - start ))
     status_line=$(grep -E '^#[0-9]+' "$log" | tail -n 1)
-    execs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
-    rss=$(sed -n 's/^stat::peak_rss_mb: *//p' "$log")
+    execs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n 1)
+    rss=$(sed -n 's/^stat::peak_rss_mb: *//p' "$log" | tail -n 1)
     cov=$(sed -n 's/.* cov: \([0-9]*\).*/\1/p' <<<"$status_line")
     if [ $status -eq 0 ]; then
         result=ok
