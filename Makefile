@@ -3,12 +3,15 @@ BUILD       ?= build
 ASAN_BUILD  ?= build-asan
 CLANG_BUILD ?= build-clang
 RELEASE_BUILD ?= build-release
+FUZZ_BUILD  ?= build-fuzz
+# Seconds each fuzz target runs in `make fuzz`.
+FUZZ_SECONDS ?= 60
 JOBS        ?= $(shell nproc)
 # Warnings are errors where CI runs (it sets CI=true), warnings elsewhere.
 WERROR      ?= $(if $(CI),ON,OFF)
 
 .PHONY: all deps build check test test-asan test-clang check-format format demo bench clean \
-	package check-deb
+	package check-deb fuzz
 
 all: build
 
@@ -41,6 +44,15 @@ test-clang:
 	cmake --build $(CLANG_BUILD) -j $(JOBS)
 	. scripts/runtime-dir.sh && cd $(CLANG_BUILD) && \
 	    QT_QPA_PLATFORM=offscreen ctest -LE e2e --output-on-failure -j $(JOBS)
+
+# Every reader of outside input under libFuzzer (clang, ASan, UBSan) for
+# FUZZ_SECONDS each; fails on any crash, hang, leak or broken round trip.
+fuzz:
+	@scripts/install-deps.sh --fuzz
+	CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	    -DLOBETRACKER_FUZZ=ON -DLOBETRACKER_WERROR=$(WERROR)
+	cmake --build $(FUZZ_BUILD) -j $(JOBS)
+	fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
 # Lines changed since .ci/format-base must follow .clang-format; format lays them out.
 check-format:
@@ -82,4 +94,4 @@ check-deb: package
 	@scripts/check-deb.sh
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(CLANG_BUILD) $(RELEASE_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(CLANG_BUILD) $(RELEASE_BUILD) $(FUZZ_BUILD)

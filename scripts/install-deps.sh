@@ -2,8 +2,9 @@
 # Installs the Debian packages that building, testing and the demo need,
 # only those that are missing. --screenshots adds what scripts/screenshot.sh needs
 # (and pdftoppm, to look at a printed page), --clang the compiler of
-# `make test-clang`, --format the layout check of CI, --packaging what
-# `make package` and `make check-deb` need.
+# `make test-clang`, --fuzz that compiler with its libFuzzer for `make fuzz`,
+# --format the layout check of CI, --packaging what `make package` and
+# `make check-deb` need.
 set -euo pipefail
 
 packages=(
@@ -20,6 +21,9 @@ for extra in "$@"; do
         --screenshots) packages+=(openbox imagemagick xdotool poppler-utils) ;;
         # The second compiler of `make test-clang`.
         --clang) packages+=(clang) ;;
+        # libFuzzer and the sanitizer runtimes come with compiler-rt, which clang
+        # only recommends.
+        --fuzz) packages+=(clang libclang-rt-14-dev) ;;
         # `make format` and `make check-format`.
         --format) packages+=(clang-format git) ;;
         # The man pages, the .deb's computed dependencies, the validators of the

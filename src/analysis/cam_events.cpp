@@ -31,9 +31,10 @@ void unwrapEncoder(RawCamData& data) {
     std::int32_t previousRaw = data.Cnt >= 1 ? data.at(kEncoder, 1) : 0;
     for (int i = 2; i <= data.Cnt - 1; ++i) {
         const std::int32_t raw = data.at(kEncoder, i);
-        if (raw + 3000 < previousRaw)
+        // In 64 bits: counts far beyond the encoder's 12 bits must not overflow.
+        if (std::int64_t{raw} + 3000 < previousRaw)
             offset += 4096;
-        data.at(kEncoder, i) = raw + offset;
+        data.at(kEncoder, i) = toInt32(static_cast<double>(raw) + offset).value_or(0);
         previousRaw = raw;
     }
 }
@@ -92,11 +93,11 @@ ChannelRange upright(RawCamData& data, int column) {
     for (int line = 0; line <= data.Cnt; ++line)
         sum += data.at(column, line);
     const double average = toInt32(sum / (data.Cnt + 1)).value_or(0);
-    const double mid = toInt16((r.maximum + r.minimum) / 2.0).value_or(0);
+    const double mid = toInt16((static_cast<double>(r.maximum) + r.minimum) / 2.0).value_or(0);
     if (!(mid < average))
         return r;
     for (int line = 0; line <= data.Cnt; ++line)
-        data.at(column, line) = 4096 - data.at(column, line);
+        data.at(column, line) = toInt32(4096.0 - data.at(column, line)).value_or(0);
     return channelRange(data, column);
 }
 
@@ -114,8 +115,9 @@ void reportPeakPass(const RawCamData& data, int channel, const Lobe& lobe, const
     const double CL85 = (lobe.open + lobe.close) / 2;
     const double nose = fitLines(data, channel, lobe.d, lobe.m).vertex();
     const double duration = (lobe.close - lobe.open) * s.RotCal;
-    const std::string durAt = G(kEventInchesPerCount * (thr - range.minimum));
-    const std::string lift = H(kEventInchesPerCount * (range.maximum - range.minimum));
+    const std::string durAt = G(kEventInchesPerCount * (static_cast<double>(thr) - range.minimum));
+    const std::string lift =
+        H(kEventInchesPerCount * (static_cast<double>(range.maximum) - range.minimum));
     if (channel == 0) {
         out += "Exh CntrLine: " + F((s.TDC1 - CL85) * s.RotCal - 360) + "  (" +
                F((s.TDC1 - nose) * s.RotCal - 360) + ") BTDC   Dur at" + durAt +
@@ -133,7 +135,7 @@ void reportPeakPass(const RawCamData& data, int channel, const Lobe& lobe, const
 void reportRatedPass(int channel, const Lobe& lobe, const Scale& s, const ChannelRange& range,
                      int thr, std::string& out) {
     const double duration = (lobe.close - lobe.open) * s.RotCal;
-    const std::string durAt = G(kEventInchesPerCount * (thr - range.minimum));
+    const std::string durAt = G(kEventInchesPerCount * (static_cast<double>(thr) - range.minimum));
     if (channel == 0) {
         out += "Exh Dur at" + durAt + " lift = " + F(duration) + "  Open BBDC " +
                F((s.TDC0 - lobe.open) * s.RotCal + 180) + "  Close ATDC " +
@@ -153,7 +155,7 @@ double crossing(const RawCamData& data, int channel, int m, int thr) {
 
 int threshold(int pass, int channel, const ChannelRange& r) {
     if (pass == 1)
-        return toInt16(r.minimum + 0.85 * (r.maximum - r.minimum)).value_or(0);
+        return toInt16(r.minimum + 0.85 * (static_cast<double>(r.maximum) - r.minimum)).value_or(0);
     const double lash = channel == 0 ? kEventExhaustLash : kEventIntakeLash;
     return toInt16(r.minimum +
                    (kEventRatedCamLift * kEventRockerRatio - lash) / kEventInchesPerCount)

@@ -13,6 +13,7 @@ namespace lt {
 namespace {
 
 constexpr int kMostChoices = 100;
+constexpr int kMostNoteLines = 1000;
 
 // Whole lines and comma-delimited items from one sequence, as the file mixes
 // them: an item that ends at a comma leaves the rest of its line for the next read.
@@ -47,7 +48,7 @@ class DefinitionInput {
         if (!text)
             return std::nullopt;
         const double value = parseNumber(*text);
-        if (value < lowest || value > highest)
+        if (!(value >= lowest && value <= highest))
             return std::nullopt;
         return static_cast<int>(value);
     }
@@ -93,7 +94,9 @@ bool readHead(DefinitionInput& in, CalcDefinition& d) {
         return false;
     d.hasNote = true;
     d.noteCaption = *noteCaption;
-    d.noteLines = static_cast<int>(parseNumber(*noteLines));
+    // A height beyond any window (or no number at all) leaves the note no room.
+    const double lines = parseNumber(*noteLines);
+    d.noteLines = lines >= 0 && lines <= kMostNoteLines ? static_cast<int>(lines) : 0;
     d.noteText = *noteText;
     return true;
 }

@@ -56,6 +56,14 @@ void readInteger(const std::string& line, std::int16_t& value) {
         value = *fitted;
 }
 
+// A value with blanks at an end, a comma or a leading quote reads back
+// only between quotes; any other is written as it is, as it always was.
+std::string textFieldLine(const std::string& value) {
+    if (readDelimitedField(value).value == value || value.find('"') != std::string::npos)
+        return value;
+    return '"' + value + '"';
+}
+
 } // namespace
 
 std::vector<ConfigLine> configLayout(Settings& s) {
@@ -141,9 +149,11 @@ std::string configText(Settings& settings) {
             writer.line(numberFileText(*line.integer));
             break;
         case ConfigEncoding::TextLine:
-        case ConfigEncoding::TextField:
         case ConfigEncoding::Reserved:
             writer.line(line.writeFrom ? *line.writeFrom : *line.text);
+            break;
+        case ConfigEncoding::TextField:
+            writer.line(textFieldLine(line.writeFrom ? *line.writeFrom : *line.text));
             break;
         case ConfigEncoding::Unused:
             writer.line("");

@@ -85,6 +85,23 @@ TEST(CalcDefinition, ItemsAndLinesMixAsTheyComeInTheFile) {
     EXPECT_EQ(d.inputs[2].choices, (std::vector<std::string>{"Yes", "No"}));
 }
 
+// The note's height in lines: a number too large for any window (1e19
+// overflowed the conversion) or below zero leaves it no room.
+TEST(CalcDefinition, NoteLinesBeyondAWindowGiveNone) {
+    const struct {
+        const char* lines;
+        int noteLines;
+    } cases[] = {{"2", 2}, {"3.7", 3}, {"1000", 1000}, {"1001", 0}, {"1e19", 0}, {"-4", 0}};
+    TempFolder folder;
+    for (const auto& c : cases) {
+        writeAll(folder / "n.CLC", std::string("Cap\r\nOut\r\n9\r\n1\r\n0\r\nY\r\nNote\r\n") +
+                                       c.lines + "\r\nText\r\n");
+        const CalcDefinition d = readCalcDefinition(folder / "n.CLC");
+        EXPECT_TRUE(d.hasNote) << c.lines;
+        EXPECT_EQ(d.noteLines, c.noteLines) << c.lines;
+    }
+}
+
 TEST(CalcDefinition, AMissingOrBrokenFileLeavesTheRestUnset) {
     struct Case {
         const char* what;

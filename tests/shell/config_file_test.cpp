@@ -177,6 +177,34 @@ TEST(ConfigFile, WritesEveryLineInItsEncoding) {
     EXPECT_EQ(lineAt(written, 109), "-7 ");
 }
 
+// A text field read from between quotes keeps its blanks and commas; written
+// back it must read the same.
+TEST(ConfigFile, TextFieldsReadBackAsWritten) {
+    const struct {
+        const char* line; // line 73, PressureSensorRange
+        const char* value;
+        const char* written;
+    } cases[] = {
+        {"300", "300", "300"},
+        {"\"0 ", "0 ", "\"0 \""},
+        {"\" 150\"", " 150", "\" 150\""},
+        {"\"1,000\",x", "1,000", "\"1,000\""},
+        {"\"\"", "", ""},
+        {"a\"b, c", "a\"b", "a\"b"},
+    };
+    for (const auto& c : cases) {
+        Settings s;
+        readConfigText(configWith([&](int n) { return n == 73 ? std::string(c.line) : ""; }), s,
+                       noFile);
+        EXPECT_EQ(s.PressureSensorRange, c.value) << c.line;
+        const std::string written = configText(s);
+        EXPECT_EQ(lineAt(written, 73), c.written) << c.line;
+        Settings again;
+        readConfigText(written, again, noFile);
+        EXPECT_EQ(again.PressureSensorRange, c.value) << c.line;
+    }
+}
+
 TEST(ConfigFile, ExampleFolderFixUp) {
     const std::string example = "C:\\Program Files\\Quillmark\\Lobetracker\\Lobetrack Files\\Example";
     const std::string x86 = "C:\\Program Files (x86)\\Quillmark\\Lobetracker\\Lobetrack Files\\Example";

@@ -24,6 +24,27 @@ TEST(ServiceSettings, MissingFileIsCreatedWithTheDefaults) {
     EXPECT_EQ(edited.secondAccessCode, "abc");
 }
 
+// The code is written so that it reads back as the same number; one too
+// large for a number keeps the default.
+TEST(ServiceSettings, CodesReadBackAsWritten) {
+    const struct {
+        const char* line;
+        double code;
+    } cases[] = {
+        {"FirstAccessCode=1234", 1234},
+        {"FirstAccessCode=0.12345678901234567", 0.12345678901234567},
+        {"FirstAccessCode=123456789012345678", 123456789012345678.0},
+        {"FirstAccessCode=1e400", 73814},
+        {"FirstAccessCode=-1e999", 73814},
+    };
+    for (const auto& c : cases) {
+        const ServiceSettings read = parseServiceSettings(c.line);
+        EXPECT_EQ(read.firstAccessCode, c.code) << c.line;
+        EXPECT_EQ(parseServiceSettings(serviceSettingsText(read)).firstAccessCode, c.code)
+            << c.line;
+    }
+}
+
 TEST(DisplayOptions, EachChoiceRefreshesTheMenuAndTheScaleRedraws) {
     Settings settings;
     int updates = 0;
