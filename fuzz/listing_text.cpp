@@ -16,7 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         lt::fuzz::QuietEvents events;
         lt::fuzz::StepClock clock;
         lt::fuzz::BlankCanvas canvas;
-        lt::GraphEngine engine({settings, window, events, clock}, {&canvas, &canvas, &canvas});
+        lt::GraphEngine engine({settings, window, events, clock}, {&canvas, &canvas, &canvas},
+                               canvas);
         engine.setGaugeRange(lt::gaugeRangeForScaleIndex(0));
         lt::ProfileGraphState profile;
         lt::fuzz::DeclineDialogs dialogs;

@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     link.settings.FlowUnits = "Lift";
     link.settings.StripChartTime = 240;
     lt::GraphEngine engine({link.settings, link.window, link.events, link.clock},
-                           {&canvas, &canvas, &canvas});
+                           {&canvas, &canvas, &canvas}, canvas);
     engine.state.StripChartActive = 1;
     engine.state.DoingStripChart = 1;
     for (int traces = 1; traces <= lt::kMaxTraces; ++traces) {
