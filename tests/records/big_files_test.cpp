@@ -105,8 +105,9 @@ TEST(BigDataFiles, EmptyLinesByTheMillionReadAsTheRecordsAroundThem) {
             EXPECT_EQ(data.records.record(1).fields[0], "a0") << c.where;
             EXPECT_EQ(data.records.record(1).fields[39], "a39") << c.where;
         }
-        if (c.comments.size() == 2)
+        if (c.comments.size() == 2) {
             EXPECT_EQ(data.records.record(2).fields[39], "b39") << c.where;
+        }
     }
 
     // The settings of a "+CR" file, then a million empty lines.
