@@ -373,7 +373,7 @@ TEST(UploadFaults, FullDisk) {
             EXPECT_EQ(text.find("added to the TOP"), std::string::npos) << text;
         EXPECT_EQ(readAll(bench.savedRecordsFile()), saved);
         EXPECT_EQ(fs::exists(bench.profiles() / "CP0000000.txt"), c.profileSaved);
-        for (const fs::path folder : {bench.profiles(), bench.savedRecordsFile().parent_path()})
+        for (const fs::path& folder : {bench.profiles(), bench.savedRecordsFile().parent_path()})
             for (const auto& entry : fs::directory_iterator(folder))
                 EXPECT_TRUE(entry.path().extension() == ".txt" ||
                             entry.path().filename() == "SavedCamData.qmi")

@@ -48,8 +48,9 @@ TEST(BigSettingsFiles, TheConfigurationIsReadToItsLastLineAndNoFurther) {
         EXPECT_EQ(settings.StripChartTime, 240) << c.after;
         EXPECT_EQ(settings.FlowUnits, "Shop units") << c.after;
         EXPECT_EQ(settings.CrateCam, 2) << c.after;
-        if (growth)
+        if (growth) {
             EXPECT_LT(*growth, std::size_t{4} << 20) << c.after;
+        }
     }
 }
 
