@@ -11,7 +11,6 @@
 #include <string>
 #include <string_view>
 
-#include "core/canvas.h"
 #include "core/host.h"
 #include "link/logger_port.h"
 
@@ -45,18 +44,6 @@ class StepClock : public Clock {
 
   private:
     double elapsed_ = 0;
-};
-
-class BlankCanvas : public Canvas {
-  public:
-    void clear() override {}
-    void setScale(double, double, double, double) override {}
-    void setColour(Rgb) override {}
-    void setWidth(int) override {}
-    void setStyle(LineStyle) override {}
-    void line(double, double, double, double) override {}
-    void dot(double, double) override {}
-    void text(double, double, std::string_view) override {}
 };
 
 // Echoes the wake-up "w" and answers the first command ended by a carriage

@@ -4,6 +4,7 @@
 #include "analysis/profile_listing.h"
 #include "core/text_lines.h"
 #include "fuzz_support.h"
+#include "shell/platform_slots.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text = lt::fuzz::textOf(data, size);
@@ -15,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         window.CamMode = camMode;
         lt::fuzz::QuietEvents events;
         lt::fuzz::StepClock clock;
-        lt::fuzz::BlankCanvas canvas;
+        lt::NoCanvas canvas;
         lt::GraphEngine engine({settings, window, events, clock}, {&canvas, &canvas, &canvas},
                                canvas);
         engine.setGaugeRange(lt::gaugeRangeForScaleIndex(0));

@@ -4,6 +4,7 @@
 #include "graph/graph_engine.h"
 #include "graph/trace_breakout.h"
 #include "link/live_reader.h"
+#include "shell/platform_slots.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     lt::fuzz::FuzzLink link(lt::fuzz::textOf(data, size), true);
@@ -13,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     reader.StartComm(Erflg);
     reader.ReadComm();
 
-    lt::fuzz::BlankCanvas canvas;
+    lt::NoCanvas canvas;
     link.settings.FlowUnits = "Lift";
     link.settings.StripChartTime = 240;
     lt::GraphEngine engine({link.settings, link.window, link.events, link.clock},
