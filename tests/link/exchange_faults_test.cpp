@@ -60,7 +60,7 @@ struct CableCut {
 
 // The logger's twelve templates, read, with the first three changed.
 LiftTemplates readAndChange(LinkBench& bench) {
-    LiftTemplates templates{};
+    LiftTemplates templates;
     bench.link.TransferTemplates(templates, 0);
     templates[1][kIntakeRockerRatio] = "1.72";
     templates[2][kTemplateName] = "CHANGED";
@@ -149,7 +149,7 @@ TEST(ExchangeFaults, PortLostAtEachStepGivesOneMessageAndUsesNothingCut) {
             s.clock.time = "08:00:00";
             s.clock.date = "01/01/26";
         }));
-        LiftTemplates templates{};
+        LiftTemplates templates;
         const bool writing = c.exchange == Exchange::TemplatesWrite;
         if (writing)
             templates = readAndChange(bench);
