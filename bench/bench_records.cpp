@@ -6,9 +6,7 @@
 
 #include "core/text_lines.h"
 #include "records/saved_records.h"
-#include "support/scripted_dialogs.h"
-#include "support/temp_folder.h"
-#include "support/virtual_time.h"
+#include "support/saved_records_home.h"
 
 namespace {
 
@@ -35,19 +33,12 @@ void writeBigDataFile(const std::filesystem::path& file) {
 }
 
 void BM_ReadSavedRecords(benchmark::State& state) {
-    test::TempFolder home;
-    ProgramFolder folder{home.path()};
-    std::filesystem::create_directories(folder.dataFolder());
-    writeBigDataFile(folder.dataFolder() / kDefaultSavedRecordsFile);
-    RecordTable records;
-    Settings settings;
-    std::string DataFileName;
-    test::ScriptedDialogs dialogs;
-    test::CountingEventPump events;
-    SavedRecordsContext context{records, settings, DataFileName, folder, dialogs, events, {}};
+    test::SavedRecordsHome home;
+    std::filesystem::create_directories(home.folder.dataFolder());
+    writeBigDataFile(home.defaultFile());
     for (auto _ : state) {
-        ReadSavedCamData(context, SavedDataMode::Read);
-        if (records.NumCamRecords() != kRecords)
+        ReadSavedCamData(home.context, SavedDataMode::Read);
+        if (home.records.NumCamRecords() != kRecords)
             state.SkipWithError("the records were not all read");
     }
 }

@@ -8,9 +8,7 @@
 #include "records/saved_records.h"
 #include "records/templates_file.h"
 #include "support/peak_memory.h"
-#include "support/scripted_dialogs.h"
-#include "support/temp_folder.h"
-#include "support/virtual_time.h"
+#include "support/saved_records_home.h"
 
 namespace lt {
 namespace {
@@ -39,17 +37,8 @@ void addNothingUpToATerabyte(const fs::path& file) {
     fs::resize_file(file, kTerabyte);
 }
 
-struct DataFolder {
-    test::TempFolder dir;
-    ProgramFolder folder{dir.path()};
-    RecordTable records;
-    Settings settings;
-    std::string DataFileName;
-    test::ScriptedDialogs dialogs;
-    test::CountingEventPump events;
-    SavedRecordsContext context{records, settings, DataFileName, folder, dialogs, events, {}};
-
-    fs::path file() const { return folder.dataFolder() / "SavedCamData.qmi"; }
+struct DataFolder : test::SavedRecordsHome {
+    fs::path file() const { return defaultFile(); }
     void write(const std::string& text) {
         fs::create_directories(folder.dataFolder());
         test::writeAll(file(), text);

@@ -5,25 +5,12 @@
 
 #include "core/text_lines.h"
 #include "records/saved_records.h"
-#include "support/scripted_dialogs.h"
-#include "support/temp_folder.h"
-#include "support/virtual_time.h"
+#include "support/saved_records_home.h"
 
 namespace lt {
 namespace {
 
-// A home folder with a record table wired to the saved records file.
-struct Fixture {
-    test::TempFolder dir;
-    ProgramFolder folder{dir.path()};
-    RecordTable records;
-    Settings settings;
-    std::string DataFileName;
-    test::ScriptedDialogs dialogs;
-    test::CountingEventPump events;
-    SavedRecordsContext context{records, settings, DataFileName, folder, dialogs, events, {}};
-
-    std::filesystem::path defaultFile() const { return folder.dataFolder() / "SavedCamData.qmi"; }
+struct Fixture : test::SavedRecordsHome {
     bool read() { return ReadSavedCamData(context, SavedDataMode::Read); }
     bool write() { return ReadSavedCamData(context, SavedDataMode::Write); }
 };
