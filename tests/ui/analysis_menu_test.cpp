@@ -9,36 +9,22 @@
 #include <QTableWidget>
 
 #include "core/home_folder.h"
-#include "shell/config_file.h"
 #include "shipped_data.h"
-#include "support/scripted_dialogs.h"
-#include "support/temp_folder.h"
-#include "support/virtual_time.h"
 #include "ui/cam_card_window.h"
-#include "ui/main_window.h"
 #include "ui/tolerance_check_window.h"
+#include "window_bench.h"
 
 using namespace lt;
 
 namespace {
 
 // The window on a home folder with the shipped files, opened on "Example".
-struct Fixture {
-    test::TempFolder home;
-    test::ScriptedDialogs dialogs;
-    test::CountingEventPump events;
-    test::VirtualClock clock;
-    Program program{ProgramFolder{home.path()}, {dialogs, events, clock}};
-    std::unique_ptr<ui::MainWindow> window;
-
+struct Fixture : test::WindowBench {
     Fixture() {
         seedHomeFolder(home.path(), shippedData());
         Settings stored;
         stored.DataFilePath = (home / "Lobetrack Files/Example").string();
-        test::writeAll(home / "AFConfig.qmi", configText(stored));
-        window = std::make_unique<ui::MainWindow>(program);
-        program.start({});
-        window->refresh();
+        startWith(stored);
     }
     void choose(const char* menuItem) { window->mainMenu().action(menuItem)->trigger(); }
     void graphOver602() {
